@@ -1,0 +1,133 @@
+#include "hostlibs/plotcfg/TableReader.h"
+
+#include "hostlibs/plotcfg/SourceText.h"
+#include "hostlibs/plotcfg/TableSaxHandler.h"
+#include "hostlibs/plotcfg/VersionSaxHandler.h"
+#include "src/service/VX_Exception.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <iterator>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+// An input iterator over the file's bytes whose position the handlers can see: the
+// parser advances a cursor they hold a reference to, which is how a value's event learns
+// where in the file the value lies. The end iterator holds a fixed position.
+class Tracked_Iterator
+{
+public:
+    using iterator_category = std::input_iterator_tag;
+    using value_type = char;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const char*;
+    using reference = const char&;
+
+    explicit Tracked_Iterator(const char** cursor) : m_ppCursor(cursor) {}
+    explicit Tracked_Iterator(const char* fixed) : m_pFixed(fixed) {}
+
+    reference operator*() const { return **m_ppCursor; }
+    Tracked_Iterator& operator++()
+    {
+        ++*m_ppCursor;
+        return *this;
+    }
+    Tracked_Iterator operator++(int)
+    {
+        Tracked_Iterator before = *this;
+        ++*m_ppCursor;
+        return before;
+    }
+    friend bool operator==(const Tracked_Iterator& a, const Tracked_Iterator& b) { return a.position() == b.position(); }
+
+private:
+    const char* position() const { return m_ppCursor != nullptr ? *m_ppCursor : m_pFixed; }
+
+    const char** m_ppCursor = nullptr;
+    const char* m_pFixed = nullptr;
+};
+
+std::string narrow_path(const std::wstring& path)
+{
+    auto narrow = VX_String::to_utf8(path);
+    if (!narrow)
+        throw VX_Exception(vx_exception_invalid_argument, path, L"the file name holds characters that cannot be used");
+    return *narrow;
+}
+
+[[noreturn]] void fail_access(const std::wstring& path, const char* doing, int error)
+{
+    const std::wstring reason = VX_String::from_utf8(std::strerror(error)).value_or(L"unknown error");
+    throw VX_Exception(vx_exception_file_access, path,
+                       path + L": " + VX_String::from_utf8(doing).value_or(L"") + L": " + reason);
+}
+
+template <class Handler>
+void run_parser(const CSourceText& source, Handler& handler, const char*& cursor)
+{
+    const char* end = source.bytes().data() + source.bytes().size();
+    nlohmann::json::sax_parse(Tracked_Iterator(&cursor), Tracked_Iterator(end), &handler);
+}
+} // namespace
+
+std::string CTableReader::read_file(const std::wstring& path)
+{
+    const int fd = ::open(narrow_path(path).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        fail_access(path, "cannot open the table file", errno);
+    struct stat info{};
+    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode))
+    {
+        ::close(fd);
+        fail_access(path, "cannot read the table file", EISDIR);
+    }
+    std::string bytes;
+    if (info.st_size > 0)
+        bytes.reserve(static_cast<std::size_t>(info.st_size));
+    char buffer[65536];
+    for (;;)
+    {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+        {
+            const int error = errno;
+            ::close(fd);
+            fail_access(path, "cannot read the table file", error);
+        }
+        if (got == 0)
+            break;
+        bytes.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    return bytes;
+}
+
+VX_Smart_Pointer<VX_Style_Sheet_Imp> CTableReader::read(const std::wstring& path)
+{
+    return parse(path, read_file(path));
+}
+
+VX_Smart_Pointer<VX_Style_Sheet_Imp> CTableReader::parse(const std::wstring& fileName, std::string bytes)
+{
+    const CSourceText source(fileName, std::move(bytes));
+    const char* cursor = source.bytes().data();
+    CTableSaxHandler handler(source, cursor);
+    run_parser(source, handler, cursor);
+    return handler.take_table();
+}
+
+double CTableReader::read_version(const std::wstring& path)
+{
+    const CSourceText source(path, read_file(path));
+    const char* cursor = source.bytes().data();
+    CVersionSaxHandler handler(source, cursor);
+    run_parser(source, handler, cursor);
+    if (!handler.version())
+        source.fail(source.token_start(0), "the table lacks the required field \"format_version\"");
+    return *handler.version();
+}

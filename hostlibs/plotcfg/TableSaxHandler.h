@@ -1,0 +1,129 @@
+#pragma once
+
+#include "hostlibs/plotcfg/SourceText.h"
+#include "hostlibs/plotcfg/VX_Plot_Style_Values.h"
+#include "hostlibs/plotcfg/VX_Style_Sheet_Imp.h"
+
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+struct VX_Unknown_Fields;
+
+// Builds a table from the parser's events, checking every value as it arrives so that
+// each complaint can name the line and column of the value concerned. Complaints are
+// raised as VX_Exception; nothing is handed out before the whole file has been read.
+class CTableSaxHandler
+{
+public:
+    // cursor is the parser's read position in source.bytes(), advanced as it reads.
+    CTableSaxHandler(const CSourceText& source, const char* const& cursor);
+    ~CTableSaxHandler();
+
+    bool null();
+    bool boolean(bool value);
+    bool number_integer(std::int64_t value);
+    bool number_unsigned(std::uint64_t value);
+    bool number_float(double value, const std::string& text);
+    bool string(std::string& value);
+    bool binary(nlohmann::json::binary_t& value);
+    bool start_object(std::size_t elements);
+    bool key(std::string& name);
+    bool end_object();
+    bool start_array(std::size_t elements);
+    bool end_array();
+    bool parse_error(std::size_t position, const std::string& lastToken, const nlohmann::json::exception& error);
+
+    // The table, once the parser has accepted the whole file.
+    VX_Smart_Pointer<VX_Style_Sheet_Imp> take_table();
+
+private:
+    struct Token
+    {
+        enum class Kind { null_value, boolean, integer, unsigned_integer, floating, text, object, array };
+        Kind kind = Kind::null_value;
+        bool boolean = false;
+        std::int64_t integer = 0;
+        std::uint64_t unsignedInteger = 0;
+        double floating = 0.0;
+        const std::string* text = nullptr;
+        std::size_t offset = 0;
+    };
+
+    enum class Frame_Kind { root, table, lineweights, color_mapping, styles, style, color };
+
+    struct Frame
+    {
+        Frame_Kind kind;
+        std::size_t offset;
+        std::string key;
+        std::size_t keyOffset = 0;
+        std::uint32_t seen = 0;
+        std::size_t count = 0;
+    };
+
+    struct Capture_Level
+    {
+        nlohmann::ordered_json* container;
+        std::string key;
+    };
+
+    std::size_t next_token_offset();
+    Token token_at(Token::Kind kind);
+    void accept(const Token& token);
+    void finish();
+
+    void accept_root(const Token& token);
+    void accept_table_field(Frame& frame, const Token& token);
+    void accept_lineweight(Frame& frame, const Token& token);
+    void accept_color_mapping(Frame& frame, const Token& token);
+    void accept_style_start(Frame& frame, const Token& token);
+    void accept_style_field(Frame& frame, const Token& token);
+    void accept_color_field(Frame& frame, const Token& token);
+
+    void finish_table(const Frame& frame);
+    void finish_style(const Frame& frame);
+    void finish_color(const Frame& frame);
+    void finish_count(const Frame& frame, std::size_t expected, std::string_view field);
+
+    void check_key(Frame& frame, const std::string& name, std::size_t offset);
+    void keep_unknown(std::shared_ptr<VX_Unknown_Fields>& holder, const std::string& key, const Token& token);
+    void capture(nlohmann::ordered_json& slot, const Token& token);
+    void accept_captured(const Token& token);
+
+    std::size_t style_number() const;
+    std::string style_context(std::string_view field) const;
+    std::wstring expect_text(const Token& token, const std::string& context) const;
+    bool expect_boolean(const Token& token, const std::string& context) const;
+    double expect_number(const Token& token, const std::string& context) const;
+    std::int64_t expect_integer(const Token& token, std::int64_t least, std::int64_t most, const std::string& context) const;
+    void expect_container(const Token& token, Token::Kind kind, const std::string& context) const;
+    [[noreturn]] void fail_type(const Token& token, const std::string& context, std::string_view expected) const;
+
+    const CSourceText& m_source;
+    const char* const& m_rCursor;
+    std::size_t m_nPrevious = 0;
+    std::vector<Frame> m_aFrames;
+    std::vector<Capture_Level> m_aCapture;
+
+    std::optional<bool> m_obColorDependent;
+    std::size_t m_nColorMappingOffset = 0;
+    std::wstring m_strDescription;
+    float m_fScaleFactor = 1.0f;
+    bool m_bApplyScaleFactor = false;
+    int m_nLineweightUnits = 0;
+    std::array<double, VX_Style_Sheet_Configuration::lineweight_count> m_adLineweights{};
+    std::array<std::wstring, VX_Style_Sheet_Configuration::color_count> m_astrColorStyleNames;
+    VX_Named_Object_List<VX_Plot_Style> m_styles;
+    std::shared_ptr<VX_Unknown_Fields> m_spTableUnknown;
+
+    VX_Plot_Style_Values m_style;
+    std::shared_ptr<VX_Unknown_Fields> m_spStyleUnknown;
+    std::array<std::uint8_t, 4> m_anColor{};
+
+    VX_Smart_Pointer<VX_Style_Sheet_Imp> m_spTable;
+};
