@@ -1,0 +1,33 @@
+#pragma once
+// Modules over dlopen. A module may register entries (its application object does) that
+// run after it is loaded and before it is unloaded; a module's resources are found
+// through the table it exports as "TabrixResourceTable".
+#include <functional>
+#include <string>
+
+#include "platform/base/Types.h"
+
+using FARPROC = void (*)();
+
+HMODULE LoadLibrary(LPCWSTR name);
+BOOL FreeLibrary(HMODULE module);
+FARPROC GetProcAddress(HMODULE module, const char* name);
+// nullptr: the program itself.
+HMODULE GetModuleHandle(LPCWSTR name);
+std::wstring GetModuleFileNameOf(HMODULE module);
+// The folder holding the running program.
+std::wstring ProgramFolder();
+
+// The entry of the module being loaded (attach = true) or unloaded (false). Registered
+// while a module's static objects are constructed; for the program itself the entry
+// runs when RunProgramModuleEntries is called.
+using ModuleEntry = std::function<void(HMODULE module, bool attach)>;
+void RegisterModuleEntry(ModuleEntry entry);
+void RunProgramModuleEntries(bool attach);
+// The module whose static objects are being constructed now (the program when none).
+HMODULE ModuleBeingLoaded();
+
+template <typename Fn>
+Fn GetProcAddressAs(HMODULE module, const char* name) {
+  return reinterpret_cast<Fn>(GetProcAddress(module, name));
+}

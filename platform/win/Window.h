@@ -1,0 +1,53 @@
+#pragma once
+// The window system's record of one window. Internal to platform/win.
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/base/Rect.h"
+#include "platform/gdi/Region.h"
+#include "platform/win/WinApi.h"
+
+class Surface;
+
+struct WindowClass {
+  WNDCLASS wc;
+  std::wstring name;
+};
+
+struct Window {
+  HWND handle = nullptr;
+  std::shared_ptr<WindowClass> cls;
+  WNDPROC proc = nullptr;
+  DWORD style = 0;
+  DWORD exStyle = 0;
+  UINT_PTR id = 0;
+  HINSTANCE instance = nullptr;
+  LONG_PTR userData = 0;
+  std::map<int, LONG_PTR> extra;  // dialog and class extra bytes, by offset
+  std::map<std::wstring, void*> props;
+  std::wstring text;
+  HFONT font = nullptr;
+  HICON icons[2] = {nullptr, nullptr};
+
+  Window* parent = nullptr;  // child windows only
+  Window* owner = nullptr;   // top-level windows only
+  std::vector<Window*> children;  // Z order, top first
+
+  CRect rect;         // in the parent's client coordinates; the screen for top-level windows
+  CRect clientRect;   // in window coordinates (from WM_NCCALCSIZE)
+
+  Region update;      // in client coordinates
+  bool eraseNeeded = false;
+  bool frameNeeded = false;  // the non-client area needs drawing
+  bool inPaint = false;
+
+  std::unique_ptr<Surface> surface;  // top-level windows only
+  bool destroying = false;
+  bool created = false;
+
+  bool IsChild() const { return (style & WS_CHILD) != 0; }
+  bool IsVisibleFlag() const { return (style & WS_VISIBLE) != 0; }
+  bool IsDisabledFlag() const { return (style & WS_DISABLED) != 0; }
+};

@@ -1,0 +1,105 @@
+// Invalidation, WM_PAINT and clipping, checked on the pixels the windows leave.
+#include <gtest/gtest.h>
+
+#include "TestWindow.h"
+#include "platform/base/Color.h"
+#include "platform/testkit/MessageRecorder.h"
+#include "platform/testkit/Robot.h"
+
+namespace {
+
+constexpr COLORREF kRed = RGB(255, 0, 0), kBlue = RGB(0, 0, 255), kGreen = RGB(0, 160, 0);
+
+TEST(Painting, ParentWithClipChildrenLeavesChildPixelsAlone) {
+  Robot robot;
+  HWND top = MakeTestWindow(CRect(0, 0, 200, 150), nullptr, WS_CLIPCHILDREN, {}, kRed);
+  HWND child = MakeTestWindow(CRect(20, 20, 70, 60), top, 0, {}, kBlue, 1);
+  robot.Pump();
+  EXPECT_EQ(robot.PixelAt(top, CPoint(5, 5)), kRed);
+  EXPECT_EQ(robot.PixelAt(top, CPoint(30, 30)), kBlue);
+  MessageRecorder childRec(child);
+  InvalidateRect(top, nullptr, TRUE);
+  robot.Pump();
+  EXPECT_TRUE(childRec.MessagesOf({WM_PAINT}).empty());  // clipped out, so not asked to repaint
+  EXPECT_EQ(robot.PixelAt(top, CPoint(30, 30)), kBlue);
+}
+
+TEST(Painting, ParentWithoutClipChildrenRepaintsItsChildrenAfterItself) {
+  Robot robot;
+  std::vector<HWND> order;
+  auto note = [&](HWND h, UINT m, WPARAM, LPARAM) -> std::optional<LRESULT> {
+    if (m == WM_PAINT) order.push_back(h);
+    return std::nullopt;
+  };
+  HWND top = MakeTestWindow(CRect(0, 0, 200, 150), nullptr, 0, note, kRed);
+  HWND child = MakeTestWindow(CRect(20, 20, 70, 60), top, 0, note, kBlue, 1);
+  robot.Pump();
+  order.clear();
+  InvalidateRect(top, nullptr, TRUE);
+  robot.Pump();
+  EXPECT_EQ(order, (std::vector<HWND>{top, child}));
+  EXPECT_EQ(robot.PixelAt(top, CPoint(30, 30)), kBlue);
+}
+
+TEST(Painting, OnlyTheInvalidPartIsPaintedAndHiddenChildrenExposeTheParent) {
+  Robot robot;
+  RECT painted{};
+  HWND top = MakeTestWindow(CRect(0, 0, 200, 150), nullptr, WS_CLIPCHILDREN,
+                            [&](HWND h, UINT m, WPARAM, LPARAM) -> std::optional<LRESULT> {
+                              if (m != WM_PAINT) return std::nullopt;
+                              PAINTSTRUCT ps;
+                              BeginPaint(h, &ps);
+                              painted = ps.rcPaint;
+                              EndPaint(h, &ps);
+                              return 0;
+                            });
+  HWND child = MakeTestWindow(CRect(20, 20, 70, 60), top, 0, {}, kBlue, 1);
+  robot.Pump();
+  const CRect part(100, 100, 120, 110);
+  InvalidateRect(top, &part, FALSE);
+  robot.Pump();
+  EXPECT_EQ(CRect(painted), part);
+  ShowWindow(child, SW_HIDE);
+  robot.Pump();
+  EXPECT_EQ(CRect(painted), CRect(20, 20, 70, 60));
+  EXPECT_FALSE(IsWindowVisible(child));
+}
+
+TEST(Painting, SetRedrawFalseStopsPaintingUntilAskedAgain) {
+  Robot robot;
+  int paints = 0;
+  HWND top = MakeTestWindow(CRect(0, 0, 100, 100), nullptr, 0,
+                            [&](HWND, UINT m, WPARAM, LPARAM) -> std::optional<LRESULT> {
+                              if (m == WM_PAINT) ++paints;
+                              return std::nullopt;
+                            },
+                            kGreen);
+  robot.Pump();
+  paints = 0;
+  SendMessage(top, WM_SETREDRAW, FALSE);
+  InvalidateRect(top, nullptr, TRUE);
+  robot.Pump();
+  EXPECT_EQ(paints, 0);
+  SendMessage(top, WM_SETREDRAW, TRUE);
+  robot.Pump();
+  EXPECT_EQ(paints, 0);  // turning redraw back on does not repaint by itself
+  InvalidateRect(top, nullptr, TRUE);
+  robot.Pump();
+  EXPECT_EQ(paints, 1);
+}
+
+TEST(Painting, CaptionAndFrameAreDrawnAroundTheClientArea) {
+  Robot robot;
+  HWND top = MakeTestWindow(CRect(0, 0, 200, 150), nullptr, WS_CAPTION | WS_SYSMENU, {}, kGreen);
+  SetWindowText(top, L"Frame");
+  robot.Pump();
+  RECT client{}, window{};
+  GetClientRect(top, &client);
+  GetWindowRect(top, &window);
+  EXPECT_LT(CRect(client).Height(), CRect(window).Height());
+  EXPECT_EQ(robot.PixelAt(top, CPoint(0, 0)), kGreen);
+  // The caption lies above the client area, drawn in another colour.
+  EXPECT_NE(robot.PixelAt(top, CPoint(1, -10)), kGreen);
+}
+
+}  // namespace
