@@ -287,7 +287,7 @@ void CTableSaxHandler::finish()
 void CTableSaxHandler::accept_root(const Token& token)
 {
     if (token.kind != Token::Kind::object)
-        fail_type(token, "the file", "a JSON object holding a plot style table");
+        fail_type(token, "a JSON object holding a plot style table");
     m_aFrames.push_back(Frame{Frame_Kind::table, token.offset, {}});
 }
 
@@ -300,12 +300,11 @@ void CTableSaxHandler::accept_table_field(Frame& frame, const Token& token)
         return;
     }
     frame.seen |= bit(field);
-    const std::string context = in_quotes(frame.key);
     switch (field)
     {
     case table_format_version:
     {
-        const double version = expect_number(token, context);
+        const double version = expect_number(token);
         if (version != tf::current_version)
         {
             std::ostringstream text;
@@ -317,38 +316,38 @@ void CTableSaxHandler::accept_table_field(Frame& frame, const Token& token)
     }
     case table_table_type:
     {
-        const std::wstring type = expect_text(token, context);
+        const std::wstring type = expect_text(token);
         if (type != L"ctb" && type != L"stb")
-            m_source.fail(token.offset, context + ": expected \"ctb\" or \"stb\", found " + in_quotes(*token.text));
+            m_source.fail(token.offset, current_context() + ": expected \"ctb\" or \"stb\", found " + in_quotes(*token.text));
         m_obColorDependent = type == L"ctb";
         break;
     }
-    case table_description: m_strDescription = expect_text(token, context); break;
+    case table_description: m_strDescription = expect_text(token); break;
     case table_scale_factor:
     {
         // Anything that rounds to a finite float, such as FLT_MAX written in its shortest form.
         const double limit = static_cast<double>(FLT_MAX) + std::ldexp(1.0, 103);
-        const double value = expect_number(token, context);
+        const double value = expect_number(token);
         if (std::fabs(value) >= limit)
-            m_source.fail(token.offset, context + ": expected a number within the range of a single-precision float");
+            m_source.fail(token.offset, current_context() + ": expected a number within the range of a single-precision float");
         m_fScaleFactor = static_cast<float>(value);
         break;
     }
-    case table_apply_scale_factor: m_bApplyScaleFactor = expect_boolean(token, context); break;
+    case table_apply_scale_factor: m_bApplyScaleFactor = expect_boolean(token); break;
     case table_lineweight_units:
-        m_nLineweightUnits = static_cast<int>(expect_integer(token, INT32_MIN, INT32_MAX, context));
+        m_nLineweightUnits = static_cast<int>(expect_integer(token, INT32_MIN, INT32_MAX));
         break;
     case table_lineweights:
-        expect_container(token, Token::Kind::array, context);
+        expect_container(token, Token::Kind::array);
         m_aFrames.push_back(Frame{Frame_Kind::lineweights, token.offset, {}});
         break;
     case table_color_mapping:
-        expect_container(token, Token::Kind::array, context);
+        expect_container(token, Token::Kind::array);
         m_nColorMappingOffset = frame.keyOffset;
         m_aFrames.push_back(Frame{Frame_Kind::color_mapping, token.offset, {}});
         break;
     case table_styles:
-        expect_container(token, Token::Kind::array, context);
+        expect_container(token, Token::Kind::array);
         m_aFrames.push_back(Frame{Frame_Kind::styles, token.offset, {}});
         break;
     }
@@ -356,24 +355,24 @@ void CTableSaxHandler::accept_table_field(Frame& frame, const Token& token)
 
 void CTableSaxHandler::accept_lineweight(Frame& frame, const Token& token)
 {
-    const std::string context = in_quotes(tf::lineweights) + " value " + std::to_string(frame.count + 1);
     if (frame.count >= m_adLineweights.size())
         m_source.fail(token.offset, in_quotes(tf::lineweights) + ": more than 27 values; expected exactly 27");
-    m_adLineweights[frame.count++] = expect_number(token, context);
+    m_adLineweights[frame.count] = expect_number(token);
+    ++frame.count;
 }
 
 void CTableSaxHandler::accept_color_mapping(Frame& frame, const Token& token)
 {
-    const std::string context = in_quotes(tf::color_mapping) + " entry for colour " + std::to_string(frame.count + 1);
     if (frame.count >= m_astrColorStyleNames.size())
         m_source.fail(token.offset, in_quotes(tf::color_mapping) + ": more than 255 names; expected exactly 255");
-    m_astrColorStyleNames[frame.count++] = expect_text(token, context);
+    m_astrColorStyleNames[frame.count] = expect_text(token);
+    ++frame.count;
 }
 
 void CTableSaxHandler::accept_style_start(Frame& frame, const Token& token)
 {
     ++frame.count;
-    expect_container(token, Token::Kind::object, "style " + std::to_string(frame.count));
+    expect_container(token, Token::Kind::object);
     m_style = VX_Plot_Style_Values();
     m_spStyleUnknown.reset();
     m_aFrames.push_back(Frame{Frame_Kind::style, token.offset, {}});
@@ -387,6 +386,24 @@ std::size_t CTableSaxHandler::style_number() const
             return frame.count;
     }
     return 0;
+}
+
+// What the value being read is, for messages: built only when one is needed.
+std::string CTableSaxHandler::current_context() const
+{
+    const Frame& frame = m_aFrames.back();
+    switch (frame.kind)
+    {
+    case Frame_Kind::root: return "the file";
+    case Frame_Kind::table: return in_quotes(frame.key);
+    case Frame_Kind::lineweights: return in_quotes(tf::lineweights) + " value " + std::to_string(frame.count + 1);
+    case Frame_Kind::color_mapping:
+        return in_quotes(tf::color_mapping) + " entry for colour " + std::to_string(frame.count + 1);
+    case Frame_Kind::styles: return "style " + std::to_string(frame.count);
+    case Frame_Kind::style: return style_context(frame.key);
+    case Frame_Kind::color: return style_context(tf::color) + ", " + in_quotes(frame.key);
+    }
+    return {};
 }
 
 std::string CTableSaxHandler::style_context(std::string_view field) const
@@ -403,43 +420,42 @@ void CTableSaxHandler::accept_style_field(Frame& frame, const Token& token)
         return;
     }
     frame.seen |= bit(field);
-    const std::string context = style_context(frame.key);
     switch (field)
     {
-    case style_object_name: m_style.strObjectName = expect_text(token, context); break;
-    case style_name: m_style.strName = expect_text(token, context); break;
-    case style_description: m_style.strDescription = expect_text(token, context); break;
+    case style_object_name: m_style.strObjectName = expect_text(token); break;
+    case style_name: m_style.strName = expect_text(token); break;
+    case style_description: m_style.strDescription = expect_text(token); break;
     case style_color:
-        expect_container(token, Token::Kind::object, context);
+        expect_container(token, Token::Kind::object);
         m_aFrames.push_back(Frame{Frame_Kind::color, token.offset, {}});
         break;
     case style_color_policy:
-        m_style.nColorPolicy = static_cast<std::int32_t>(expect_integer(token, INT32_MIN, INT32_MAX, context));
+        m_style.nColorPolicy = static_cast<std::int32_t>(expect_integer(token, INT32_MIN, INT32_MAX));
         break;
     case style_physical_pen:
-        m_style.nPhysicalPen = static_cast<std::int16_t>(expect_integer(token, INT16_MIN, INT16_MAX, context));
+        m_style.nPhysicalPen = static_cast<std::int16_t>(expect_integer(token, INT16_MIN, INT16_MAX));
         break;
     case style_virtual_pen:
-        m_style.nVirtualPen = static_cast<std::int16_t>(expect_integer(token, INT16_MIN, INT16_MAX, context));
+        m_style.nVirtualPen = static_cast<std::int16_t>(expect_integer(token, INT16_MIN, INT16_MAX));
         break;
     case style_screening:
-        m_style.nScreening = static_cast<std::int32_t>(expect_integer(token, INT32_MIN, INT32_MAX, context));
+        m_style.nScreening = static_cast<std::int32_t>(expect_integer(token, INT32_MIN, INT32_MAX));
         break;
     case style_linetype:
-        m_style.nLinetype = static_cast<std::uint16_t>(expect_integer(token, 0, UINT16_MAX, context));
+        m_style.nLinetype = static_cast<std::uint16_t>(expect_integer(token, 0, UINT16_MAX));
         break;
-    case style_adaptive: m_style.bAdaptive = expect_boolean(token, context); break;
+    case style_adaptive: m_style.bAdaptive = expect_boolean(token); break;
     case style_lineweight:
-        m_style.nLineweight = static_cast<std::int32_t>(expect_integer(token, INT32_MIN, INT32_MAX, context));
+        m_style.nLineweight = static_cast<std::int32_t>(expect_integer(token, INT32_MIN, INT32_MAX));
         break;
     case style_end_style:
-        m_style.nEndStyle = static_cast<std::int32_t>(expect_integer(token, INT32_MIN, INT32_MAX, context));
+        m_style.nEndStyle = static_cast<std::int32_t>(expect_integer(token, INT32_MIN, INT32_MAX));
         break;
     case style_join_style:
-        m_style.nJoinStyle = static_cast<std::int32_t>(expect_integer(token, INT32_MIN, INT32_MAX, context));
+        m_style.nJoinStyle = static_cast<std::int32_t>(expect_integer(token, INT32_MIN, INT32_MAX));
         break;
     case style_fill_style:
-        m_style.nFillStyle = static_cast<std::int32_t>(expect_integer(token, INT32_MIN, INT32_MAX, context));
+        m_style.nFillStyle = static_cast<std::int32_t>(expect_integer(token, INT32_MIN, INT32_MAX));
         break;
     }
 }
@@ -448,8 +464,7 @@ void CTableSaxHandler::accept_color_field(Frame& frame, const Token& token)
 {
     const int field = field_index(color_fields, frame.key);
     frame.seen |= bit(field);
-    const std::string context = style_context(tf::color) + ", " + in_quotes(frame.key);
-    m_anColor[static_cast<std::size_t>(field)] = static_cast<std::uint8_t>(expect_integer(token, 0, 255, context));
+    m_anColor[static_cast<std::size_t>(field)] = static_cast<std::uint8_t>(expect_integer(token, 0, 255));
 }
 
 void CTableSaxHandler::finish_table(const Frame& frame)
@@ -556,49 +571,48 @@ VX_Smart_Pointer<VX_Style_Sheet_Imp> CTableSaxHandler::take_table()
     return std::move(m_spTable);
 }
 
-std::wstring CTableSaxHandler::expect_text(const Token& token, const std::string& context) const
+std::wstring CTableSaxHandler::expect_text(const Token& token) const
 {
     if (token.kind != Token::Kind::text)
-        fail_type(token, context, "a string");
+        fail_type(token, "a string");
     return utf8_to_wide(*token.text);
 }
 
-bool CTableSaxHandler::expect_boolean(const Token& token, const std::string& context) const
+bool CTableSaxHandler::expect_boolean(const Token& token) const
 {
     if (token.kind != Token::Kind::boolean)
-        fail_type(token, context, "true or false");
+        fail_type(token, "true or false");
     return token.boolean;
 }
 
-double CTableSaxHandler::expect_number(const Token& token, const std::string& context) const
+double CTableSaxHandler::expect_number(const Token& token) const
 {
     switch (token.kind)
     {
     case Token::Kind::integer: return static_cast<double>(token.integer);
     case Token::Kind::unsigned_integer: return static_cast<double>(token.unsignedInteger);
     case Token::Kind::floating: return token.floating;
-    default: fail_type(token, context, "a number");
+    default: fail_type(token, "a number");
     }
 }
 
-std::int64_t CTableSaxHandler::expect_integer(const Token& token, std::int64_t least, std::int64_t most,
-                                              const std::string& context) const
+std::int64_t CTableSaxHandler::expect_integer(const Token& token, std::int64_t least, std::int64_t most) const
 {
     const std::string expected = "an integer from " + std::to_string(least) + " to " + std::to_string(most);
     if (token.kind == Token::Kind::integer && token.integer >= least && token.integer <= most)
         return token.integer;
     if (token.kind == Token::Kind::unsigned_integer && token.unsignedInteger <= static_cast<std::uint64_t>(most))
         return static_cast<std::int64_t>(token.unsignedInteger);
-    fail_type(token, context, expected);
+    fail_type(token, expected);
 }
 
-void CTableSaxHandler::expect_container(const Token& token, Token::Kind kind, const std::string& context) const
+void CTableSaxHandler::expect_container(const Token& token, Token::Kind kind) const
 {
     if (token.kind != kind)
-        fail_type(token, context, kind == Token::Kind::array ? "an array" : "an object");
+        fail_type(token, kind == Token::Kind::array ? "an array" : "an object");
 }
 
-void CTableSaxHandler::fail_type(const Token& token, const std::string& context, std::string_view expected) const
+void CTableSaxHandler::fail_type(const Token& token, std::string_view expected) const
 {
     std::ostringstream found;
     switch (token.kind)
@@ -612,5 +626,5 @@ void CTableSaxHandler::fail_type(const Token& token, const std::string& context,
     case Token::Kind::object: found << "an object"; break;
     case Token::Kind::array: found << "an array"; break;
     }
-    m_source.fail(token.offset, context + ": expected " + std::string(expected) + ", found " + found.str());
+    m_source.fail(token.offset, current_context() + ": expected " + std::string(expected) + ", found " + found.str());
 }

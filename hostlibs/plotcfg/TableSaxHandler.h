@@ -97,12 +97,13 @@ private:
 
     std::size_t style_number() const;
     std::string style_context(std::string_view field) const;
-    std::wstring expect_text(const Token& token, const std::string& context) const;
-    bool expect_boolean(const Token& token, const std::string& context) const;
-    double expect_number(const Token& token, const std::string& context) const;
-    std::int64_t expect_integer(const Token& token, std::int64_t least, std::int64_t most, const std::string& context) const;
-    void expect_container(const Token& token, Token::Kind kind, const std::string& context) const;
-    [[noreturn]] void fail_type(const Token& token, const std::string& context, std::string_view expected) const;
+    std::string current_context() const;
+    std::wstring expect_text(const Token& token) const;
+    bool expect_boolean(const Token& token) const;
+    double expect_number(const Token& token) const;
+    std::int64_t expect_integer(const Token& token, std::int64_t least, std::int64_t most) const;
+    void expect_container(const Token& token, Token::Kind kind) const;
+    [[noreturn]] void fail_type(const Token& token, std::string_view expected) const;
 
     const CSourceText& m_source;
     const char* const& m_rCursor;
