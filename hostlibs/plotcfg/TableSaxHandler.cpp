@@ -90,6 +90,9 @@ std::wstring utf8_to_wide(const std::string& text)
 CTableSaxHandler::CTableSaxHandler(const CSourceText& source, const char* const& cursor)
     : m_source(source), m_rCursor(cursor)
 {
+    // Handlers hold a reference to the top frame while they push the next one; the format
+    // nests five deep at most, so the frames never move.
+    m_aFrames.reserve(8);
     m_aFrames.push_back(Frame{Frame_Kind::root, 0, {}});
     m_adLineweights = VX_Style_Sheet_Imp::default_lineweights();
 }
