@@ -22,6 +22,10 @@ public:
   CRect(const POINT& topLeft, const POINT& bottomRight)
       : RECT{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y} {}
 
+  // Passes where a pointer to RECT is expected, as the class library's rectangle does.
+  operator RECT*() { return this; }
+  operator const RECT*() const { return this; }
+
   int Width() const { return right - left; }
   int Height() const { return bottom - top; }
   CSize Size() const { return CSize(Width(), Height()); }
@@ -72,3 +76,8 @@ public:
   }
   bool operator!=(const RECT& o) const { return !(*this == o); }
 };
+
+using LPRECT = RECT*;
+using LPCRECT = const RECT*;
+using LPPOINT = POINT*;
+using LPSIZE = SIZE*;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/base/Color.h"
 #include "platform/base/Utf.h"
 #include "platform/display/HeadlessDisplay.h"
 #include "platform/gdi/Surface.h"
@@ -204,7 +205,10 @@ void Robot::Press(UINT vk, unsigned modifiers) {
 }
 
 void Robot::KeyDown(UINT vk) {
-  InputKey(vk, true, KeyChar(vk, (GetKeyState(VK_SHIFT) < 0 ? kShift : 0) | (GetKeyState(VK_CONTROL) < 0 ? kCtrl : 0)));
+  unsigned held = kNoModifier;
+  if (GetKeyState(VK_SHIFT) < 0) held |= kShift;
+  if (GetKeyState(VK_CONTROL) < 0) held |= kCtrl;
+  InputKey(vk, true, KeyChar(vk, held));
   AfterInput();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Window messages, styles and codes with their documented numeric values.
-#include "platform/base/Point.h"
+#include "platform/base/Rect.h"
 #include "platform/base/Types.h"
 
 struct MSG {

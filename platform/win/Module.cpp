@@ -92,6 +92,8 @@ BOOL FreeLibrary(HMODULE module) {
   if (--rec->refs > 0) return TRUE;
   // Detach in reverse order of attaching.
   for (auto it = rec->entries.rbegin(); it != rec->entries.rend(); ++it) (*it)(module, false);
+  // The entries' code lives in the module: they must be gone before it is.
+  rec->entries.clear();
   dlclose(rec->handle);
   Modules().remove_if([rec](const ModuleRecord& m) { return &m == rec; });
   return TRUE;

@@ -1,7 +1,9 @@
 #include "platform/win/NonClient.h"
 
 #include "platform/base/Color.h"
+#include "platform/gdi/Brush.h"
 #include "platform/gdi/DC.h"
+#include "platform/gdi/Pen.h"
 #include "platform/gdi/Surface.h"
 #include "platform/gdi/SysColors.h"
 #include "platform/win/WindowRegistry.h"
