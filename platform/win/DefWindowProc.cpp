@@ -9,6 +9,7 @@
 #include "platform/win/Display.h"
 #include "platform/win/NonClient.h"
 #include "platform/win/Painting.h"
+#include "platform/win/ScrollBarHooks.h"
 #include "platform/win/WinApi.h"
 #include "platform/win/WindowManager.h"
 #include "platform/win/WindowRegistry.h"
@@ -237,6 +238,9 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         if (!w->IsChild()) TrackMoveSize(w, static_cast<LRESULT>(wParam), CPoint::FromLParam(lParam));
       } else if (wParam == HTCLOSE) {
         TrackCloseButton(w);
+      } else if (wParam == HTHSCROLL || wParam == HTVSCROLL) {
+        const NonClientScrollBarHooks* hooks = GetNonClientScrollBarHooks();
+        if (hooks && hooks->track) hooks->track(hwnd, static_cast<LRESULT>(wParam), CPoint::FromLParam(lParam));
       }
       return 0;
     }

@@ -6,6 +6,7 @@
 #include "platform/gdi/Pen.h"
 #include "platform/gdi/Surface.h"
 #include "platform/gdi/SysColors.h"
+#include "platform/win/ScrollBarHooks.h"
 #include "platform/win/WindowRegistry.h"
 
 namespace {
@@ -113,11 +114,34 @@ void NonClient::Paint(Window* w, bool active) {
   } else if (w->exStyle & WS_EX_STATICEDGE) {
     dc->Draw3dRect(r, GetSysColor(COLOR_BTNSHADOW), GetSysColor(COLOR_BTNHIGHLIGHT));
   }
-  // The corner between two scroll bars; the bars themselves belong to the scroll-bar code.
+  const NonClientScrollBarHooks* hooks = GetNonClientScrollBarHooks();
+  for (bool vertical : {false, true}) {
+    const CRect bar = NonClientScrollBarRect(w->handle, vertical);
+    if (bar.IsRectEmpty()) continue;
+    if (hooks && hooks->paint) hooks->paint(w->handle, hdc, vertical, bar);
+    else dc->FillSolidRect(bar, GetSysColor(COLOR_SCROLLBAR));
+  }
+  // The corner between two scroll bars.
   if ((w->style & WS_VSCROLL) && (w->style & WS_HSCROLL)) {
     const CRect c = w->clientRect;
     dc->FillSolidRect(CRect(c.right, c.bottom, c.right + kScrollBarSize, c.bottom + kScrollBarSize),
                       GetSysColor(COLOR_BTNFACE));
   }
   ReleaseDC(w->handle, hdc);
+}
+
+namespace {
+const NonClientScrollBarHooks* g_scrollHooks = nullptr;
+}
+
+void SetNonClientScrollBarHooks(const NonClientScrollBarHooks* hooks) { g_scrollHooks = hooks; }
+const NonClientScrollBarHooks* GetNonClientScrollBarHooks() { return g_scrollHooks; }
+
+CRect NonClientScrollBarRect(HWND hwnd, bool vertical) {
+  Window* w = FindWnd(hwnd);
+  if (!w) return CRect();
+  const CRect c = w->clientRect;
+  if (vertical && (w->style & WS_VSCROLL)) return CRect(c.right, c.top, c.right + NonClient::kScrollBarSize, c.bottom);
+  if (!vertical && (w->style & WS_HSCROLL)) return CRect(c.left, c.bottom, c.right, c.bottom + NonClient::kScrollBarSize);
+  return CRect();
 }
