@@ -1,0 +1,100 @@
+#include "platform/gdi/Region.h"
+
+Region::Region(const RECT& rect) { Union(rect); }
+
+CRect Region::Bounds() const {
+  CRect bounds;
+  for (const CRect& r : m_rects) bounds |= r;
+  return bounds;
+}
+
+bool Region::Contains(const POINT& p) const { return Contains(p.x, p.y); }
+
+bool Region::Contains(int x, int y) const {
+  for (const CRect& r : m_rects)
+    if (x >= r.left && x < r.right && y >= r.top && y < r.bottom) return true;
+  return false;
+}
+
+long long Region::Area() const {
+  long long area = 0;
+  for (const CRect& r : m_rects) area += static_cast<long long>(r.Width()) * r.Height();
+  return area;
+}
+
+void Region::AppendDifference(const CRect& a, const CRect& b, std::vector<CRect>& out) {
+  const CRect overlap = a & b;
+  if (overlap.IsRectEmpty()) {
+    out.push_back(a);
+    return;
+  }
+  if (a.top < overlap.top) out.emplace_back(a.left, a.top, a.right, overlap.top);
+  if (overlap.bottom < a.bottom) out.emplace_back(a.left, overlap.bottom, a.right, a.bottom);
+  if (a.left < overlap.left) out.emplace_back(a.left, overlap.top, overlap.left, overlap.bottom);
+  if (overlap.right < a.right) out.emplace_back(overlap.right, overlap.top, a.right, overlap.bottom);
+}
+
+void Region::Union(const RECT& rect) {
+  const CRect added(rect);
+  if (added.IsRectEmpty()) return;
+  std::vector<CRect> pieces{added};
+  for (const CRect& existing : m_rects) {
+    std::vector<CRect> rest;
+    for (const CRect& piece : pieces) AppendDifference(piece, existing, rest);
+    pieces.swap(rest);
+    if (pieces.empty()) return;
+  }
+  m_rects.insert(m_rects.end(), pieces.begin(), pieces.end());
+}
+
+void Region::Union(const Region& other) {
+  if (&other == this) return;
+  for (const CRect& r : other.m_rects) Union(r);
+}
+
+void Region::Intersect(const RECT& rect) {
+  std::vector<CRect> kept;
+  for (const CRect& r : m_rects) {
+    const CRect overlap = r & rect;
+    if (!overlap.IsRectEmpty()) kept.push_back(overlap);
+  }
+  m_rects.swap(kept);
+}
+
+void Region::Intersect(const Region& other) {
+  if (&other == this) return;
+  // Both lists are disjoint, so the pairwise overlaps are disjoint as well.
+  std::vector<CRect> kept;
+  for (const CRect& a : m_rects)
+    for (const CRect& b : other.m_rects) {
+      const CRect overlap = a & b;
+      if (!overlap.IsRectEmpty()) kept.push_back(overlap);
+    }
+  m_rects.swap(kept);
+}
+
+void Region::Subtract(const RECT& rect) {
+  if (CRect(rect).IsRectEmpty()) return;
+  std::vector<CRect> rest;
+  for (const CRect& r : m_rects) AppendDifference(r, CRect(rect), rest);
+  m_rects.swap(rest);
+}
+
+void Region::Subtract(const Region& other) {
+  if (&other == this) {
+    SetEmpty();
+    return;
+  }
+  for (const CRect& r : other.m_rects) Subtract(r);
+}
+
+void Region::Offset(int dx, int dy) {
+  for (CRect& r : m_rects) r.OffsetRect(dx, dy);
+}
+
+bool Region::operator==(const Region& other) const {
+  if (Area() != other.Area()) return false;
+  Region rest(*this);
+  rest.Subtract(other);
+  return rest.IsEmpty();
+}

@@ -1,0 +1,38 @@
+#pragma once
+#include <vector>
+
+#include "platform/base/Rect.h"
+
+// A set of pixels kept as disjoint, non-empty rectangles (right and bottom exclusive).
+// Used for update regions and clipping; the rectangle lists stay short in practice.
+class Region {
+public:
+  Region() = default;
+  explicit Region(const RECT& rect);
+
+  bool IsEmpty() const { return m_rects.empty(); }
+  const std::vector<CRect>& Rects() const { return m_rects; }
+  CRect Bounds() const;
+  bool Contains(const POINT& p) const;
+  bool Contains(int x, int y) const;
+  long long Area() const;
+
+  void SetEmpty() { m_rects.clear(); }
+  void Union(const RECT& rect);
+  void Union(const Region& other);
+  void Intersect(const RECT& rect);
+  void Intersect(const Region& other);
+  void Subtract(const RECT& rect);
+  void Subtract(const Region& other);
+  void Offset(int dx, int dy);
+
+  // Same set of pixels, whatever rectangles hold them.
+  bool operator==(const Region& other) const;
+  bool operator!=(const Region& other) const { return !(*this == other); }
+
+private:
+  // Appends the parts of `a` outside `b`.
+  static void AppendDifference(const CRect& a, const CRect& b, std::vector<CRect>& out);
+
+  std::vector<CRect> m_rects;
+};
