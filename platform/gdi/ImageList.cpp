@@ -46,6 +46,18 @@ BOOL CImageList::Create(int cx, int cy, UINT flags, int, int) {
   return TRUE;
 }
 
+BOOL CImageList::Create(UINT bitmapId, int cx, int grow, COLORREF maskColor) {
+  CBitmap strip;
+  if (m_hImageList || !strip.LoadBitmap(bitmapId)) return FALSE;
+  const bool masked = maskColor != CLR_NONE;
+  if (!Create(cx, strip.GetSize().cy, ILC_COLOR24 | (masked ? ILC_MASK : 0), 0, grow)) return FALSE;
+  if (Add(&strip, masked ? maskColor : RGB(0, 0, 0)) < 0) {
+    DeleteImageList();
+    return FALSE;
+  }
+  return TRUE;
+}
+
 BOOL CImageList::DeleteImageList() {
   if (!m_hImageList) return FALSE;
   ListTable().erase(m_hImageList);

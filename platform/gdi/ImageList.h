@@ -24,6 +24,9 @@ public:
   static CImageList* FromHandle(HIMAGELIST handle);
 
   BOOL Create(int cx, int cy, UINT flags, int initial, int grow);
+  // From a bitmap resource (CBitmap::LoadBitmap): images `cx` wide and as high as the
+  // bitmap, pixels of `maskColor` transparent (CLR_NONE: no mask).
+  BOOL Create(UINT bitmapId, int cx, int grow, COLORREF maskColor);
   BOOL DeleteImageList();
 
   // Splits the bitmap into images of the list's width, left to right; pixels of

@@ -85,4 +85,28 @@ TEST(ImageListTest, SelectedImagesBlendWithTheHighlight) {
   EXPECT_EQ(target.GetPixel(2, 2), kBack);
 }
 
+TEST(ImageListTest, CreateFromABitmapResource) {
+  CBitmap::SetResourceLoader([](UINT id, Surface& out) {
+    if (id != 1253) return false;
+    out = Surface(26, 5, 0xFFFFFF);
+    out.SetPixel(13, 0, 0x000000);
+    return true;
+  });
+  CImageList list;
+  ASSERT_TRUE(list.Create(1253, 13, 0, RGB(255, 255, 255)));
+  EXPECT_EQ(list.GetImageCount(), 2);
+  int cx = 0, cy = 0;
+  list.GetIconSize(&cx, &cy);
+  EXPECT_EQ(cx, 13);
+  EXPECT_EQ(cy, 5);
+  Surface target(13, 5, kBack);
+  CDC dc(&target, CPoint(0, 0), Region(CRect(0, 0, 13, 5)));
+  list.Draw(&dc, 1, CPoint(0, 0), ILD_NORMAL);
+  EXPECT_EQ(target.GetPixel(0, 0), 0u);
+  EXPECT_EQ(target.GetPixel(1, 0), kBack);
+  CImageList missing;
+  EXPECT_FALSE(missing.Create(999, 13, 0, RGB(255, 255, 255)));
+  CBitmap::SetResourceLoader(nullptr);
+}
+
 }  // namespace
