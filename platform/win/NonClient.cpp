@@ -38,7 +38,8 @@ CRect NonClient::CaptionRect(const Window* w) {
 CRect NonClient::CloseButtonRect(const Window* w) {
   if (!HasCaption(w->style) || !(w->style & WS_SYSMENU)) return CRect();
   const CRect cap = CaptionRect(w);
-  return CRect(cap.right - kCaptionHeight - 2, cap.top + 2, cap.right - 2, cap.bottom - 2);
+  const int side = kCaptionHeight - 4;
+  return CRect(cap.right - side - 2, cap.top + 2, cap.right - 2, cap.top + 2 + side);
 }
 
 LRESULT NonClient::HitTest(const Window* w, CPoint screen) {
@@ -95,14 +96,17 @@ void NonClient::Paint(Window* w, bool active) {
     dc->DrawText(w->text.c_str(), -1, text, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
     const CRect close = CloseButtonRect(w);
     if (!close.IsRectEmpty()) {
-      CPen pen(PS_SOLID, 2, GetSysColor(active ? COLOR_CAPTIONTEXT : COLOR_INACTIVECAPTIONTEXT));
+      CPen pen(PS_SOLID, 1, GetSysColor(active ? COLOR_CAPTIONTEXT : COLOR_INACTIVECAPTIONTEXT));
       CPen* old = dc->SelectObject(&pen);
       CRect x = close;
-      x.DeflateRect(7, 7);
-      dc->MoveTo(x.left, x.top);
-      dc->LineTo(x.right, x.bottom);
-      dc->MoveTo(x.right, x.top);
-      dc->LineTo(x.left, x.bottom);
+      x.DeflateRect(6, 6);
+      // Two one-pixel strokes side by side read as a crisp, slightly bold cross.
+      for (int dx = 0; dx < 2; ++dx) {
+        dc->MoveTo(x.left + dx, x.top);
+        dc->LineTo(x.right + dx, x.bottom);
+        dc->MoveTo(x.right - 1 + dx, x.top);
+        dc->LineTo(x.left - 1 + dx, x.bottom);
+      }
       dc->SelectObject(old);
     }
     r.top = cap.bottom;
