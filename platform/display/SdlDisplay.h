@@ -1,0 +1,34 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/win/Display.h"
+
+// The desktop screen through SDL2: every visible top-level window of ours is a
+// borderless SDL window at the same screen position (our window system draws captions
+// and frames itself), and SDL input becomes our raw input. SDL stays behind this class.
+class SdlDisplay final : public Display {
+public:
+  // Throws std::runtime_error saying why when there is no screen to open.
+  SdlDisplay();
+  ~SdlDisplay() override;
+  SdlDisplay(const SdlDisplay&) = delete;
+  SdlDisplay& operator=(const SdlDisplay&) = delete;
+
+  int ColorDepth() const override { return 32; }
+  CSize ScreenSize() const override;
+  void TopLevelDestroyed(HWND hwnd) override;
+  void TopLevelShown(HWND hwnd, bool visible) override;
+  void TopLevelMoved(HWND hwnd, const CRect& screenRect) override;
+  void TopLevelTitleChanged(HWND hwnd, const std::wstring& title) override;
+  void Present(HWND hwnd, const CRect& dirty) override;
+  void SetCursorShape(UINT cursorId) override;
+  bool WaitForInput(std::optional<std::int64_t> timeoutMs) override;
+  void SetClipboardText(const std::wstring& text) override;
+  std::optional<std::wstring> ClipboardText() override;
+
+private:
+  struct State;
+  std::unique_ptr<State> m_state;
+};
