@@ -165,8 +165,15 @@ constexpr UINT RDW_INVALIDATE = 0x0001, RDW_INTERNALPAINT = 0x0002, RDW_ERASE = 
 constexpr UINT PM_NOREMOVE = 0x0000, PM_REMOVE = 0x0001, PM_NOYIELD = 0x0002;
 
 // Hooks.
-constexpr int WH_GETMESSAGE = 3, WH_CALLWNDPROC = 4, WH_MSGFILTER = -1;
+constexpr int WH_GETMESSAGE = 3, WH_CALLWNDPROC = 4, WH_CBT = 5, WH_MSGFILTER = -1;
 constexpr int HC_ACTION = 0;
+// WH_CBT codes; HCBT_CREATEWND runs before the new window sees WM_NCCREATE (answer non-zero
+// to refuse the window).
+constexpr int HCBT_CREATEWND = 3;
+struct CBT_CREATEWND {
+  CREATESTRUCT* lpcs = nullptr;
+  HWND hwndInsertAfter = nullptr;
+};
 
 // TrackMouseEvent.
 constexpr DWORD TME_HOVER = 0x00000001, TME_LEAVE = 0x00000002, TME_CANCEL = 0x80000000;

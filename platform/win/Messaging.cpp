@@ -5,6 +5,7 @@
 
 #include "platform/win/Clock.h"
 #include "platform/win/Display.h"
+#include "platform/win/Hooks.h"
 #include "platform/win/InputRouter.h"
 #include "platform/win/MessageQueue.h"
 #include "platform/win/Painting.h"
@@ -215,7 +216,7 @@ LRESULT DispatchMessage(const MSG* msg) {
 }
 
 HHOOK SetWindowsHookEx(int idHook, HOOKPROC proc, HINSTANCE, DWORD) {
-  if (!proc || idHook != WH_GETMESSAGE) return nullptr;
+  if (!proc || (idHook != WH_GETMESSAGE && idHook != WH_CBT)) return nullptr;
   HHOOK h = reinterpret_cast<HHOOK>(g_nextHook++);
   g_hooks.push_back({h, idHook, proc});
   return h;
@@ -228,13 +229,20 @@ BOOL UnhookWindowsHookEx(HHOOK hook) {
 }
 
 LRESULT CallNextHookEx(HHOOK hook, int code, WPARAM wParam, LPARAM lParam) {
-  // The next hook is the one installed before this one.
+  // The next hook is the one of the same kind installed before this one.
   auto it = std::find_if(g_hooks.begin(), g_hooks.end(), [hook](const Hook& h) { return h.handle == hook; });
   if (it == g_hooks.end()) return 0;
+  const int kind = it->id;
   while (it != g_hooks.begin()) {
     --it;
-    if (it->id == WH_GETMESSAGE) return it->proc(code, wParam, lParam);
+    if (it->id == kind) return it->proc(code, wParam, lParam);
   }
+  return 0;
+}
+
+LRESULT CallCbtHooks(int code, WPARAM wParam, LPARAM lParam) {
+  for (auto it = g_hooks.rbegin(); it != g_hooks.rend(); ++it)
+    if (it->id == WH_CBT) return it->proc(code, wParam, lParam);  // the hook passes it on itself
   return 0;
 }
 

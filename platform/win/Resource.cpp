@@ -5,6 +5,8 @@
 
 #include "platform/base/StringResources.h"
 #include "platform/base/Utf.h"
+#include "platform/gdi/Bitmap.h"
+#include "platform/win/PixelArt.h"
 #include "platform/win/ModuleRecord.h"
 #include "platform/win/ModuleState.h"
 
@@ -27,6 +29,10 @@ const ResourceTable* TableOf(HINSTANCE module) {
 // LoadString through CString goes to the current module's resources.
 const bool g_loaderInstalled = [] {
   SetStringResourceLoader([](UINT id, std::wstring& out) { return LoadStringResource(nullptr, id, out); });
+  CBitmap::SetResourceLoader([](UINT id, Surface& out) {
+    const ResourceEntry* e = FindResourceEntry(nullptr, ResourceType::Bitmap, id);
+    return e && e->data && DecodePixelArt(*static_cast<const PixelArtImage*>(e->data), out);
+  });
   return true;
 }();
 

@@ -4,6 +4,7 @@
 
 #include "platform/gdi/Surface.h"
 #include "platform/win/Display.h"
+#include "platform/win/Hooks.h"
 #include "platform/win/MessageQueue.h"
 #include "platform/win/NonClient.h"
 #include "platform/win/WinApi.h"
@@ -120,6 +121,11 @@ HWND CreateWindowEx(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD 
   cs.lpszName = windowName;
   cs.lpszClass = className;
   cs.dwExStyle = exStyle;
+  CBT_CREATEWND cbt{&cs, HWND_TOP};
+  if (CallCbtHooks(HCBT_CREATEWND, reinterpret_cast<WPARAM>(hwnd), reinterpret_cast<LPARAM>(&cbt)) || !FindWnd(hwnd)) {
+    DestroyWindow(hwnd);
+    return nullptr;
+  }
   if (!SendMessage(hwnd, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&cs))) {
     DestroyWindow(hwnd);
     return nullptr;
