@@ -1,2 +1,0 @@
-// The dlg layer; its classes arrive one file pair at a time.
-namespace tabrix_dlg_layer {}
