@@ -3,6 +3,7 @@
 // modal loops, the dialog manager's keyboard interface and the dialog item helpers.
 #include <functional>
 
+#include "platform/ctl/Button.h"
 #include "platform/ctl/DialogCodes.h"
 #include "platform/dlg/DialogTemplate.h"
 #include "platform/win/WinApi.h"
@@ -23,9 +24,6 @@ constexpr UINT WM_NEXTDLGCTL = 0x0028;
 constexpr UINT DM_GETDEFID = WM_USER + 0, DM_SETDEFID = WM_USER + 1, DM_REPOSITION = WM_USER + 2;
 // High word of a DM_GETDEFID answer that carries an id.
 constexpr WORD DC_HASDEFID = 0x534B;
-
-// Check states (CheckDlgButton, IsDlgButtonChecked).
-constexpr UINT BST_UNCHECKED = 0x0000, BST_CHECKED = 0x0001, BST_INDETERMINATE = 0x0002;
 
 // Creation. A template without WS_VISIBLE makes a hidden dialog; null on failure (an
 // unknown class among the items fails unless DS_NOFAILCREATE).

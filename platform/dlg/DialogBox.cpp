@@ -2,7 +2,6 @@
 #include <map>
 
 #include "platform/ctl/ControlRegistry.h"
-#include "platform/dlg/ControlCodes.h"
 #include "platform/dlg/Dialog.h"
 #include "platform/dlg/DialogState.h"
 #include "platform/gdi/DC.h"
@@ -138,7 +137,7 @@ HWND CreateDialogWindow(HINSTANCE instance, const DialogTemplate* t, HWND parent
   }
   // The button the template made the default one is the default id.
   for (HWND c = GetWindow(dialog, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
-    if ((GetWindowLongPtr(c, GWL_STYLE) & dlgcodes::kBsTypeMask) == dlgcodes::kBsDefPushButton &&
+    if ((GetWindowLongPtr(c, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON &&
         (SendMessage(c, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON)) {
       state.defId = GetDlgCtrlID(c);
       break;
@@ -173,11 +172,11 @@ void SetDefaultId(HWND dialog, DialogState& state, int id) {
   if (old != id) {
     if (HWND b = ButtonWithId(dialog, old))
       if (SendMessage(b, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON)
-        SendMessage(b, dlgcodes::kBmSetStyle, dlgcodes::kBsPushButton, TRUE);
+        SendMessage(b, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
   }
   if (HWND b = ButtonWithId(dialog, id))
     if (SendMessage(b, WM_GETDLGCODE, 0, 0) & DLGC_UNDEFPUSHBUTTON)
-      SendMessage(b, dlgcodes::kBmSetStyle, dlgcodes::kBsDefPushButton, TRUE);
+      SendMessage(b, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
 }
 
 // The control the focus should return to, or the first tab stop.
@@ -246,7 +245,7 @@ LRESULT DefaultDialogHandling(HWND dialog, UINT msg, WPARAM wParam, LPARAM lPara
       // Closing is cancelling, unless the Cancel button is there and disabled.
       HWND cancel = GetDlgItem(dialog, IDCANCEL);
       if (cancel && !IsWindowEnabled(cancel)) return 0;
-      PostMessage(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, dlgcodes::kBnClicked), reinterpret_cast<LPARAM>(cancel));
+      PostMessage(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), reinterpret_cast<LPARAM>(cancel));
       return 0;
     }
     case WM_ACTIVATE:

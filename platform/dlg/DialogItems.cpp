@@ -3,7 +3,6 @@
 #include <limits>
 #include <string>
 
-#include "platform/dlg/ControlCodes.h"
 #include "platform/dlg/Dialog.h"
 
 UINT GetDlgItemText(HWND dialog, int id, LPWSTR buffer, int max) {
@@ -57,20 +56,20 @@ BOOL SetDlgItemInt(HWND dialog, int id, UINT value, BOOL isSigned) {
 BOOL CheckDlgButton(HWND dialog, int id, UINT check) {
   HWND item = GetDlgItem(dialog, id);
   if (!item) return FALSE;
-  SendMessage(item, dlgcodes::kBmSetCheck, check, 0);
+  SendMessage(item, BM_SETCHECK, check, 0);
   return TRUE;
 }
 
 UINT IsDlgButtonChecked(HWND dialog, int id) {
   HWND item = GetDlgItem(dialog, id);
-  return item ? static_cast<UINT>(SendMessage(item, dlgcodes::kBmGetCheck, 0, 0)) : 0;
+  return item ? static_cast<UINT>(SendMessage(item, BM_GETCHECK, 0, 0)) : 0;
 }
 
 BOOL CheckRadioButton(HWND dialog, int firstId, int lastId, int checkId) {
   if (!IsWindow(dialog) || firstId > lastId) return FALSE;
   for (int id = firstId; id <= lastId; ++id)
     if (HWND item = GetDlgItem(dialog, id))
-      SendMessage(item, dlgcodes::kBmSetCheck, id == checkId ? BST_CHECKED : BST_UNCHECKED, 0);
+      SendMessage(item, BM_SETCHECK, id == checkId ? BST_CHECKED : BST_UNCHECKED, 0);
   return TRUE;
 }
 

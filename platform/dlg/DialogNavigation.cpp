@@ -78,7 +78,7 @@ void ClickCommand(HWND dialog, int id) {
     Beep();
     return;
   }
-  SendMessage(dialog, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), dlgcodes::kBnClicked),
+  SendMessage(dialog, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), BN_CLICKED),
               reinterpret_cast<LPARAM>(button));
 }
 
@@ -108,7 +108,7 @@ bool HandleMnemonic(HWND dialog, HWND root, wchar_t key) {
         ClickCommand(GetParent(c), GetDlgCtrlID(c));
       } else {
         DialogSetFocus(dialog, c, false);
-        SendMessage(c, dlgcodes::kBmClick, 0, 0);
+        SendMessage(c, BM_CLICK, 0, 0);
       }
       return true;
     }
@@ -141,8 +141,8 @@ bool HandleKeyDown(HWND dialog, HWND root, MSG* msg, LRESULT code) {
       if (!next || next == from) return true;
       DialogSetFocus(dialog, next, true);
       if ((DialogCode(next) & DLGC_RADIOBUTTON) &&
-          (StyleOf(next) & dlgcodes::kBsTypeMask) == dlgcodes::kBsAutoRadioButton)
-        SendMessage(next, dlgcodes::kBmClick, 0, 0);
+          (StyleOf(next) & BS_TYPEMASK) == BS_AUTORADIOBUTTON)
+        SendMessage(next, BM_CLICK, 0, 0);
       return true;
     }
     case VK_RETURN: {
@@ -187,10 +187,10 @@ void UpdateDefaultButtonLook(HWND dialog, HWND focus) {
   for (HWND c : controls) {
     const LRESULT code = DialogCode(c);
     if ((code & DLGC_DEFPUSHBUTTON) && c != wanted)
-      SendMessage(c, dlgcodes::kBmSetStyle, dlgcodes::kBsPushButton, TRUE);
+      SendMessage(c, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
   }
   if (wanted && (DialogCode(wanted) & DLGC_UNDEFPUSHBUTTON))
-    SendMessage(wanted, dlgcodes::kBmSetStyle, dlgcodes::kBsDefPushButton, TRUE);
+    SendMessage(wanted, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
 }
 
 void DialogSetFocus(HWND dialog, HWND control, bool selectAll) {
