@@ -1,0 +1,95 @@
+#include "src/model/StyleNames.h"
+
+#include "src/host/ReservedNames.h"
+
+#include <cwchar>
+
+bool IsWhiteSpaceCharacter(wchar_t ch) { return ch != 0 && std::wcschr(kWhiteSpaceCharacters, ch) != nullptr; }
+
+CString TrimStyleName(const CString& name)
+{
+    CString trimmed(name);
+    trimmed.Trim(kWhiteSpaceCharacters);
+    return trimmed;
+}
+
+bool HasForbiddenCharacter(const CString& name) { return name.FindOneOf(kForbiddenNameCharacters) >= 0; }
+
+bool IsReservedStyleName(const CString& name)
+{
+    for (int pair = 0; pair < CReservedNames::kPairCount; ++pair)
+    {
+        if (IsReservedName(name, pair))
+            return true;
+    }
+    return false;
+}
+
+CString ReplaceWhiteSpace(const CString& name)
+{
+    std::wstring text = name.Str();
+    for (wchar_t& ch : text)
+    {
+        if (IsWhiteSpaceCharacter(ch))
+            ch = L'_';
+    }
+    return CString(std::move(text));
+}
+
+CString MakeObjectName(const CString& name)
+{
+    CString objectName = TrimStyleName(name);
+    objectName.Replace(L' ', L'_');
+    return objectName;
+}
+
+namespace {
+
+bool ListHasItem(const std::vector<CString>& texts, const CString& name)
+{
+    for (const CString& text : texts)
+    {
+        if (text.CompareNoCase(name) == 0)
+            return true;
+    }
+    return false;
+}
+
+// "Dark Lines" and "Dark_Lines" would be created under one object name in the table.
+bool ListHasItemOnceWhiteSpaceReplaced(const std::vector<CString>& texts, const CString& name)
+{
+    const CString replaced = ReplaceWhiteSpace(name);
+    for (const CString& text : texts)
+    {
+        if (ReplaceWhiteSpace(text).CompareNoCase(replaced) == 0)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+NameVerdict CheckNewStyleName(const CString& name, const std::vector<CString>& listItemTexts)
+{
+    if (name.IsEmpty() || name.GetLength() > kMaxStyleNameLength)
+        return {0, false};
+    if (HasForbiddenCharacter(name))
+        return {IDS_NAME_FORBIDDEN_CHARACTER, false};
+    if (ListHasItem(listItemTexts, name))
+        return {IDS_NAME_IN_USE, false};
+    if (IsReservedStyleName(name))
+        return {IDS_NAME_RESERVED, false};
+    if (ListHasItemOnceWhiteSpaceReplaced(listItemTexts, name))
+        return {IDS_NAME_RESERVED, false};
+    return {0, true};
+}
+
+CString FormatNameMessage(UINT id, const CString& name)
+{
+    CString format;
+    if (id == 0 || !format.LoadString(id))
+        return CString();
+    CString message;
+    message.Format(format, name);
+    return message;
+}

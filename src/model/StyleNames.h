@@ -1,0 +1,50 @@
+#pragma once
+// The rules a style name must meet, and the name a style object is created under.
+#include "platform/base/String.h"
+#include "platform/base/Types.h"
+
+#include <vector>
+
+// Characters that the host's name lookups and the table files cannot take in a name.
+inline constexpr wchar_t kForbiddenNameCharacters[] = L"<>/\\\":?*|,=`;";
+// Blank, tab, the line breaks and the other Unicode space characters.
+inline constexpr wchar_t kWhiteSpaceCharacters[] =
+    L"\u0009\u000A\u000B\u000C\u000D\u0020\u0085\u00A0\u1680\u2000\u2001\u2002\u2003\u2004\u2005"
+    L"\u2006\u2007\u2008\u2009\u200A\u2028\u2029\u202F\u205F\u3000";
+constexpr int kMaxStyleNameLength = 256;
+
+// Messages that say why a name is not taken; each text takes the name as "%s".
+constexpr UINT IDS_NAME_EMPTY = 104;
+constexpr UINT IDS_NAME_IN_USE = 105;
+constexpr UINT IDS_NAME_FORBIDDEN_CHARACTER = 106;
+constexpr UINT IDS_NAME_CAPTION = 110;
+constexpr UINT IDS_NAME_RESERVED = 147;
+
+bool IsWhiteSpaceCharacter(wchar_t ch);
+// name without white space at either end.
+CString TrimStyleName(const CString& name);
+bool HasForbiddenCharacter(const CString& name);
+// Either form of the by-layer, by-block or standard style name, ignoring case.
+bool IsReservedStyleName(const CString& name);
+// name with every white-space character replaced by "_".
+CString ReplaceWhiteSpace(const CString& name);
+// The key a style object is created under: trimmed, every blank (and only blanks) made "_".
+CString MakeObjectName(const CString& name);
+
+// What the Add Style dialog makes of a proposed name: the message for its message line
+// (0 for none) and whether OK may be pressed.
+struct NameVerdict
+{
+    UINT nMessage = 0;
+    bool bAccepted = false;
+
+    friend bool operator==(const NameVerdict&, const NameVerdict&) = default;
+};
+
+// The first rule that applies to a new style's (trimmed) name decides: empty or too long,
+// forbidden character, the text of an item of the style list, reserved, or the text of an
+// item once white space becomes "_" on both sides. Texts compare ignoring case.
+NameVerdict CheckNewStyleName(const CString& name, const std::vector<CString>& listItemTexts);
+
+// The text of message id with name as its argument; empty for no message.
+CString FormatNameMessage(UINT id, const CString& name);
