@@ -338,6 +338,25 @@ TEST_F(ComboBoxTest, ListOpensBelowOrAboveWhenTheScreenHasNoRoom) {
   EXPECT_LE(above.bottom, screenHeight);
 }
 
+TEST_F(ComboBoxTest, TheOpenListScrollsByItsBarWithoutClosing) {
+  Create();
+  for (int i = 0; i < 20; ++i)
+    SendMessage(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L"More"));
+  robot.Click(combo);
+  ASSERT_TRUE(Dropped());
+  RECT client;
+  GetClientRect(list, &client);
+  recorder->Clear();
+  robot.Click(list, CPoint(client.right + 4, client.bottom - 4));  // the bar's down arrow
+  EXPECT_TRUE(Dropped());
+  EXPECT_EQ(SendMessage(list, 0x018E /* LB_GETTOPINDEX */), 1);
+  EXPECT_EQ(GetCapture(), list);
+  EXPECT_TRUE(Codes().empty());
+  robot.Click(list, ItemCentre(3));
+  EXPECT_EQ(CurSel(), 3);
+  EXPECT_FALSE(Dropped());
+}
+
 TEST_F(ComboBoxTest, DialogCodeAsksForReturnAndEscapeOnlyWhileOpen) {
   Create();
   const LRESULT closed = SendMessage(combo, WM_GETDLGCODE);
