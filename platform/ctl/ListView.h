@@ -1,0 +1,184 @@
+#pragma once
+// The list view control: class name, styles, messages, notifications and records with
+// their documented values (the wide-character forms: the program is Unicode). Only the
+// report view is implemented; the icon, small-icon and list views show as report views.
+#include "platform/ctl/CommonNotifications.h"
+
+inline constexpr LPCWSTR WC_LISTVIEW = L"SysListView32";
+
+// Styles.
+constexpr DWORD LVS_ICON = 0x0000, LVS_REPORT = 0x0001, LVS_SMALLICON = 0x0002, LVS_LIST = 0x0003,
+                LVS_TYPEMASK = 0x0003, LVS_SINGLESEL = 0x0004, LVS_SHOWSELALWAYS = 0x0008,
+                LVS_SORTASCENDING = 0x0010, LVS_SORTDESCENDING = 0x0020, LVS_SHAREIMAGELISTS = 0x0040,
+                LVS_NOLABELWRAP = 0x0080, LVS_AUTOARRANGE = 0x0100, LVS_EDITLABELS = 0x0200,
+                LVS_OWNERDRAWFIXED = 0x0400, LVS_ALIGNLEFT = 0x0800, LVS_OWNERDATA = 0x1000,
+                LVS_NOSCROLL = 0x2000, LVS_NOCOLUMNHEADER = 0x4000, LVS_NOSORTHEADER = 0x8000;
+
+// Extended styles (LVM_SETEXTENDEDLISTVIEWSTYLE).
+constexpr DWORD LVS_EX_GRIDLINES = 0x00000001, LVS_EX_SUBITEMIMAGES = 0x00000002, LVS_EX_CHECKBOXES = 0x00000004,
+                LVS_EX_TRACKSELECT = 0x00000008, LVS_EX_HEADERDRAGDROP = 0x00000010,
+                LVS_EX_FULLROWSELECT = 0x00000020, LVS_EX_ONECLICKACTIVATE = 0x00000040,
+                LVS_EX_TWOCLICKACTIVATE = 0x00000080, LVS_EX_FLATSB = 0x00000100, LVS_EX_INFOTIP = 0x00000400,
+                LVS_EX_LABELTIP = 0x00004000, LVS_EX_BORDERSELECT = 0x00008000,
+                LVS_EX_DOUBLEBUFFER = 0x00010000;
+
+// Messages.
+constexpr UINT LVM_FIRST = 0x1000;
+constexpr UINT LVM_GETBKCOLOR = LVM_FIRST + 0, LVM_SETBKCOLOR = LVM_FIRST + 1, LVM_GETIMAGELIST = LVM_FIRST + 2,
+               LVM_SETIMAGELIST = LVM_FIRST + 3, LVM_GETITEMCOUNT = LVM_FIRST + 4, LVM_DELETEITEM = LVM_FIRST + 8,
+               LVM_DELETEALLITEMS = LVM_FIRST + 9, LVM_GETNEXTITEM = LVM_FIRST + 12,
+               LVM_GETITEMRECT = LVM_FIRST + 14, LVM_HITTEST = LVM_FIRST + 18, LVM_ENSUREVISIBLE = LVM_FIRST + 19,
+               LVM_SCROLL = LVM_FIRST + 20, LVM_REDRAWITEMS = LVM_FIRST + 21, LVM_GETEDITCONTROL = LVM_FIRST + 24,
+               LVM_DELETECOLUMN = LVM_FIRST + 28, LVM_GETCOLUMNWIDTH = LVM_FIRST + 29,
+               LVM_SETCOLUMNWIDTH = LVM_FIRST + 30, LVM_GETHEADER = LVM_FIRST + 31,
+               LVM_GETVIEWRECT = LVM_FIRST + 34, LVM_GETTEXTCOLOR = LVM_FIRST + 35,
+               LVM_SETTEXTCOLOR = LVM_FIRST + 36, LVM_GETTEXTBKCOLOR = LVM_FIRST + 37,
+               LVM_SETTEXTBKCOLOR = LVM_FIRST + 38, LVM_GETTOPINDEX = LVM_FIRST + 39,
+               LVM_GETCOUNTPERPAGE = LVM_FIRST + 40, LVM_GETORIGIN = LVM_FIRST + 41, LVM_UPDATE = LVM_FIRST + 42,
+               LVM_SETITEMSTATE = LVM_FIRST + 43, LVM_GETITEMSTATE = LVM_FIRST + 44,
+               LVM_SETITEMCOUNT = LVM_FIRST + 47, LVM_GETSELECTEDCOUNT = LVM_FIRST + 50,
+               LVM_SETEXTENDEDLISTVIEWSTYLE = LVM_FIRST + 54, LVM_GETEXTENDEDLISTVIEWSTYLE = LVM_FIRST + 55,
+               LVM_GETSUBITEMRECT = LVM_FIRST + 56, LVM_SUBITEMHITTEST = LVM_FIRST + 57,
+               LVM_SETCOLUMNORDERARRAY = LVM_FIRST + 58, LVM_GETCOLUMNORDERARRAY = LVM_FIRST + 59,
+               LVM_APPROXIMATEVIEWRECT = LVM_FIRST + 64, LVM_GETITEM = LVM_FIRST + 75, LVM_SETITEM = LVM_FIRST + 76,
+               LVM_INSERTITEM = LVM_FIRST + 77, LVM_FINDITEM = LVM_FIRST + 83, LVM_GETSTRINGWIDTH = LVM_FIRST + 87,
+               LVM_GETCOLUMN = LVM_FIRST + 95, LVM_SETCOLUMN = LVM_FIRST + 96, LVM_INSERTCOLUMN = LVM_FIRST + 97,
+               LVM_GETITEMTEXT = LVM_FIRST + 115, LVM_SETITEMTEXT = LVM_FIRST + 116,
+               LVM_EDITLABEL = LVM_FIRST + 118, LVM_SETSELECTEDCOLUMN = LVM_FIRST + 140,
+               LVM_GETSELECTEDCOLUMN = LVM_FIRST + 174, LVM_CANCELEDITLABEL = LVM_FIRST + 179;
+
+// Notifications.
+constexpr UINT LVN_ITEMCHANGING = NotifyCode(-100), LVN_ITEMCHANGED = NotifyCode(-101),
+               LVN_INSERTITEM = NotifyCode(-102), LVN_DELETEITEM = NotifyCode(-103),
+               LVN_DELETEALLITEMS = NotifyCode(-104), LVN_COLUMNCLICK = NotifyCode(-108),
+               LVN_BEGINDRAG = NotifyCode(-109), LVN_BEGINRDRAG = NotifyCode(-111),
+               LVN_ITEMACTIVATE = NotifyCode(-114), LVN_KEYDOWN = NotifyCode(-155),
+               LVN_BEGINLABELEDIT = NotifyCode(-175), LVN_ENDLABELEDIT = NotifyCode(-176);
+
+// LVITEM mask.
+constexpr UINT LVIF_TEXT = 0x0001, LVIF_IMAGE = 0x0002, LVIF_PARAM = 0x0004, LVIF_STATE = 0x0008,
+               LVIF_INDENT = 0x0010, LVIF_NORECOMPUTE = 0x0800;
+// Item states.
+constexpr UINT LVIS_FOCUSED = 0x0001, LVIS_SELECTED = 0x0002, LVIS_CUT = 0x0004, LVIS_DROPHILITED = 0x0008,
+               LVIS_OVERLAYMASK = 0x0F00, LVIS_STATEIMAGEMASK = 0xF000;
+
+inline LPWSTR const LPSTR_TEXTCALLBACK = reinterpret_cast<LPWSTR>(static_cast<std::intptr_t>(-1));
+constexpr int I_IMAGECALLBACK = -1;
+constexpr int I_IMAGENONE = -2;
+
+struct LVITEM {
+  UINT mask = 0;
+  int iItem = 0;
+  int iSubItem = 0;
+  UINT state = 0;
+  UINT stateMask = 0;
+  LPWSTR pszText = nullptr;
+  int cchTextMax = 0;
+  int iImage = 0;
+  LPARAM lParam = 0;
+  int iIndent = 0;
+};
+using LVITEMW = LVITEM;
+
+// LVCOLUMN mask and format.
+constexpr UINT LVCF_FMT = 0x0001, LVCF_WIDTH = 0x0002, LVCF_TEXT = 0x0004, LVCF_SUBITEM = 0x0008,
+               LVCF_IMAGE = 0x0010, LVCF_ORDER = 0x0020;
+constexpr int LVCFMT_LEFT = 0x0000, LVCFMT_RIGHT = 0x0001, LVCFMT_CENTER = 0x0002, LVCFMT_JUSTIFYMASK = 0x0003,
+              LVCFMT_IMAGE = 0x0800;
+
+struct LVCOLUMN {
+  UINT mask = 0;
+  int fmt = 0;
+  int cx = 0;
+  LPWSTR pszText = nullptr;
+  int cchTextMax = 0;
+  int iSubItem = 0;
+  int iImage = 0;
+  int iOrder = 0;
+};
+using LVCOLUMNW = LVCOLUMN;
+
+// LVM_SETCOLUMNWIDTH special widths.
+constexpr int LVSCW_AUTOSIZE = -1, LVSCW_AUTOSIZE_USEHEADER = -2;
+
+// LVM_SETIMAGELIST / LVM_GETIMAGELIST.
+constexpr int LVSIL_NORMAL = 0, LVSIL_SMALL = 1, LVSIL_STATE = 2;
+
+// LVM_GETNEXTITEM.
+constexpr UINT LVNI_ALL = 0x0000, LVNI_FOCUSED = 0x0001, LVNI_SELECTED = 0x0002, LVNI_CUT = 0x0004,
+               LVNI_DROPHILITED = 0x0008, LVNI_ABOVE = 0x0100, LVNI_BELOW = 0x0200, LVNI_TOLEFT = 0x0400,
+               LVNI_TORIGHT = 0x0800;
+
+// LVM_FINDITEM.
+constexpr UINT LVFI_PARAM = 0x0001, LVFI_STRING = 0x0002, LVFI_PARTIAL = 0x0008, LVFI_WRAP = 0x0020,
+               LVFI_NEARESTXY = 0x0040;
+struct LVFINDINFO {
+  UINT flags = 0;
+  LPCWSTR psz = nullptr;
+  LPARAM lParam = 0;
+  POINT pt{};
+  UINT vkDirection = 0;
+};
+using LVFINDINFOW = LVFINDINFO;
+
+// LVM_GETITEMRECT / LVM_GETSUBITEMRECT portions.
+constexpr int LVIR_BOUNDS = 0, LVIR_ICON = 1, LVIR_LABEL = 2, LVIR_SELECTBOUNDS = 3;
+
+// LVM_HITTEST / LVM_SUBITEMHITTEST.
+constexpr UINT LVHT_NOWHERE = 0x0001, LVHT_ONITEMICON = 0x0002, LVHT_ONITEMLABEL = 0x0004,
+               LVHT_ONITEMSTATEICON = 0x0008, LVHT_ONITEM = LVHT_ONITEMICON | LVHT_ONITEMLABEL | LVHT_ONITEMSTATEICON,
+               LVHT_ABOVE = 0x0008, LVHT_BELOW = 0x0010, LVHT_TORIGHT = 0x0020, LVHT_TOLEFT = 0x0040;
+struct LVHITTESTINFO {
+  POINT pt{};
+  UINT flags = 0;
+  int iItem = -1;
+  int iSubItem = 0;
+};
+
+// LVM_SETITEMCOUNT flags.
+constexpr LPARAM LVSICF_NOINVALIDATEALL = 0x0001, LVSICF_NOSCROLL = 0x0002;
+
+// Notification records.
+struct NMLISTVIEW {
+  NMHDR hdr;
+  int iItem = -1;
+  int iSubItem = 0;
+  UINT uNewState = 0;
+  UINT uOldState = 0;
+  UINT uChanged = 0;
+  POINT ptAction{};
+  LPARAM lParam = 0;
+};
+
+struct NMITEMACTIVATE {
+  NMHDR hdr;
+  int iItem = -1;
+  int iSubItem = 0;
+  UINT uNewState = 0;
+  UINT uOldState = 0;
+  UINT uChanged = 0;
+  POINT ptAction{};
+  LPARAM lParam = 0;
+  UINT uKeyFlags = 0;
+};
+// NMITEMACTIVATE::uKeyFlags.
+constexpr UINT LVKF_ALT = 0x0001, LVKF_CONTROL = 0x0002, LVKF_SHIFT = 0x0004;
+
+struct NMLVDISPINFO {
+  NMHDR hdr;
+  LVITEM item;
+};
+using NMLVDISPINFOW = NMLVDISPINFO;
+
+struct NMLVKEYDOWN {
+  NMHDR hdr;
+  WORD wVKey = 0;
+  UINT flags = 0;
+};
+
+struct NMLVCUSTOMDRAW {
+  NMCUSTOMDRAW nmcd;
+  COLORREF clrText = 0;
+  COLORREF clrTextBk = 0;
+  int iSubItem = 0;
+};
