@@ -6,16 +6,13 @@
 
 #include "platform/ctl/ControlRegistry.h"
 #include "platform/ctl/DialogCodes.h"
+#include "platform/ctl/ScrollBar.h"
 #include "platform/gdi/DC.h"
 #include "platform/gdi/SysColors.h"
 #include "platform/gdi/SysMetrics.h"
 #include "platform/win/WinApi.h"
 
 namespace {
-
-// Scroll codes sent to the parent (the documented WM_VSCROLL values).
-constexpr WORD kScrollThumbPosition = 4;
-constexpr WORD kScrollEnd = 8;
 
 constexpr UINT_PTR kRepeatTimer = 1;
 constexpr UINT kFirstRepeatMs = 400;
@@ -134,7 +131,7 @@ LRESULT UpDownControl::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_LBUTTONUP:
       if (m_pressed != Arrow::None) {
         EndPress();
-        SendScroll(kScrollEnd);
+        SendScroll(SB_ENDSCROLL);
       }
       return 0;
     case WM_CAPTURECHANGED:
@@ -275,7 +272,7 @@ void UpDownControl::Step(Arrow arrow) {
   if (next == m_pos) return;
   m_pos = next;
   WriteBuddyInt();
-  SendScroll(kScrollThumbPosition);
+  SendScroll(SB_THUMBPOSITION);
 }
 
 void UpDownControl::SendScroll(WORD code) {
@@ -439,7 +436,7 @@ void UpDownControl::OnArrowKeyUp(UINT vk) {
   if (m_keyHeld == Arrow::None || (vk != VK_UP && vk != VK_DOWN)) return;
   m_keyHeld = Arrow::None;
   InvalidateRect(m_hwnd, nullptr, FALSE);
-  SendScroll(kScrollEnd);
+  SendScroll(SB_ENDSCROLL);
 }
 
 // --- Painting -----------------------------------------------------------------------
