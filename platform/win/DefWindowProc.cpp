@@ -244,6 +244,10 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       }
       return 0;
     }
+    case WM_NCLBUTTONDBLCLK:
+      // A quick second press on a scroll bar is one more press.
+      if (wParam == HTHSCROLL || wParam == HTVSCROLL) return DefWindowProc(hwnd, WM_NCLBUTTONDOWN, wParam, lParam);
+      return 0;
     case WM_RBUTTONUP: {
       CPoint p = CPoint::FromLParam(lParam);
       ClientToScreen(hwnd, &p);

@@ -247,6 +247,10 @@ TEST_F(FrameScrollBarTest, FrameBarsReportToTheWindowItselfAndDrawTheThumbWhereT
   CPoint rightArrow(192, 108);
   robot.Click(view, rightArrow);
   EXPECT_EQ(ScrollRequests(rec, WM_HSCROLL), (std::vector<Request>{{SB_LINERIGHT, 0, 0}, {SB_ENDSCROLL, 0, 0}}));
+  rec.Clear();
+  robot.DoubleClick(view, rightArrow);  // two quick presses scroll twice
+  EXPECT_EQ(ScrollRequests(rec, WM_HSCROLL),
+            (std::vector<Request>{{SB_LINERIGHT, 0, 0}, {SB_ENDSCROLL, 0, 0}, {SB_LINERIGHT, 0, 0}, {SB_ENDSCROLL, 0, 0}}));
 
   // Shaft 17..183 (166 px), thumb 166 * 200 / 1000 = 33 px; at position 0 it starts at 17.
   const COLORREF thumbAtStart = robot.PixelAt(view, CPoint(30, 108));
