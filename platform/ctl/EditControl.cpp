@@ -473,6 +473,16 @@ void EditControl::ScrollLines(int delta, bool byUser) {
 }
 
 void EditControl::UpdateScrollBars() {
+  if (Multi() && (Style() & WS_HSCROLL)) {
+    int widest = 0;
+    for (int line = 0; line < m_layout.LineCount(); ++line) widest = std::max(widest, m_layout.LineWidth(line));
+    SCROLLINFO si;
+    si.fMask = SIF_RANGE | SIF_PAGE | SIF_POS | SIF_DISABLENOSCROLL;
+    si.nMax = widest + 1;  // room for the caret after the last character
+    si.nPage = static_cast<UINT>(std::max(1, FormatRect().Width()));
+    si.nPos = m_scrollX;
+    SetScrollInfo(m_hwnd, SB_HORZ, &si, TRUE);
+  }
   if (!(Style() & WS_VSCROLL)) return;
   SCROLLINFO si;
   si.fMask = SIF_RANGE | SIF_PAGE | SIF_POS | SIF_DISABLENOSCROLL;
@@ -481,6 +491,39 @@ void EditControl::UpdateScrollBars() {
   si.nPage = static_cast<UINT>(VisibleLines());
   si.nPos = m_topLine;
   SetScrollInfo(m_hwnd, SB_VERT, &si, TRUE);
+}
+
+void EditControl::ScrollColumns(int delta, bool byUser) {
+  if (!Multi() || Wraps()) return;
+  int widest = 0;
+  for (int line = 0; line < m_layout.LineCount(); ++line) widest = std::max(widest, m_layout.LineWidth(line));
+  const int x = std::clamp(m_scrollX + delta, 0, std::max(0, widest + 2 - FormatRect().Width()));
+  if (x == m_scrollX) return;
+  if (byUser) Notify(EN_HSCROLL);
+  if (m_destroyed) return;
+  m_scrollX = x;
+  UpdateScrollBars();
+  InvalidateRect(m_hwnd, nullptr, FALSE);
+}
+
+void EditControl::OnHScroll(WORD code) {
+  const int column = std::max(1, Face().AveCharWidth());
+  const int page = std::max(1, FormatRect().Width());
+  switch (code) {
+    case SB_LINELEFT: ScrollColumns(-column, true); break;
+    case SB_LINERIGHT: ScrollColumns(column, true); break;
+    case SB_PAGELEFT: ScrollColumns(-page, true); break;
+    case SB_PAGERIGHT: ScrollColumns(page, true); break;
+    case SB_LEFT: ScrollColumns(-m_scrollX, true); break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION: {
+      SCROLLINFO si;
+      si.fMask = SIF_TRACKPOS;
+      if (GetScrollInfo(m_hwnd, SB_HORZ, &si)) ScrollColumns(si.nTrackPos - m_scrollX, true);
+      break;
+    }
+    default: break;
+  }
 }
 
 void EditControl::OnVScroll(WORD code) {
@@ -769,6 +812,7 @@ LRESULT EditControl::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_ENABLE: InvalidateRect(m_hwnd, nullptr, FALSE); return 0;
     case WM_VSCROLL: OnVScroll(LOWORD(wParam)); return 0;
+    case WM_HSCROLL: OnHScroll(LOWORD(wParam)); return 0;
     case WM_MOUSEWHEEL:
       if (!Multi()) break;
       ScrollLines(GET_WHEEL_DELTA_WPARAM(wParam) > 0 ? -kWheelLines : kWheelLines, true);

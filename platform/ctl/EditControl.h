@@ -71,7 +71,9 @@ private:
   void ScrollCaretIntoView();
   void ScrollLines(int delta, bool byUser);
   void UpdateScrollBars();
+  void ScrollColumns(int deltaPixels, bool byUser);
   void OnVScroll(WORD code);
+  void OnHScroll(WORD code);
   void ShowCaretNow();
   void Paint();
   void PaintLine(CDC& dc, int line, int y, const CRect& format, bool showSelection);

@@ -315,6 +315,23 @@ TEST_F(EditTest, MultiLineLinesWrapReturnAndScrolling) {
   EXPECT_EQ(Codes(rec), std::vector<UINT>{EN_VSCROLL});
 }
 
+TEST_F(EditTest, MultiLineWithHorizontalScrollingKeepsLongLinesAndReportsBarScrolls) {
+  Make(ES_MULTILINE | ES_AUTOHSCROLL | WS_HSCROLL, CRect(10, 10, 130, 90));
+  SetFocus(edit);
+  robot.Type(L"a line much longer than the control is wide\rshort");
+  EXPECT_EQ(SendMessage(edit, EM_GETLINECOUNT), 2);  // no wrapping
+  robot.Press(VK_UP);
+  robot.Press(VK_END);
+  EXPECT_GT(GetScrollPos(edit, SB_HORZ), 0);  // scrolled to the caret
+  MessageRecorder rec(parent);
+  robot.Press(VK_HOME, kCtrl);
+  EXPECT_EQ(GetScrollPos(edit, SB_HORZ), 0);
+  EXPECT_TRUE(Codes(rec).empty());  // keyboard scrolling is not reported
+  robot.Click(edit, CPoint(110, 63 + 8));  // the bar's right arrow, below the 63-pixel client area
+  EXPECT_EQ(Codes(rec), std::vector<UINT>{EN_HSCROLL});
+  EXPECT_GT(GetScrollPos(edit, SB_HORZ), 0);
+}
+
 TEST_F(EditTest, CaretBlinksOnTheClockWhileFocused) {
   Make(ES_AUTOHSCROLL, CRect(10, 10, 210, 32), L"x");
   SetFocus(edit);
