@@ -1,8 +1,17 @@
 #pragma once
 // The editor's resources by kind; ResourceTable.cpp joins them into the exported table.
+#include <cstddef>
 #include <span>
 
 #include "platform/win/Resource.h"
 
 std::span<const ResourceEntry> StringResources();
+std::span<const ResourceEntry> StyleStringResources();
+std::span<const ResourceEntry> ColourDialogStringResources();
 std::span<const ResourceEntry> IconResources();
+
+// A text entry; the stored size leaves out the terminating zero.
+template <std::size_t N>
+constexpr ResourceEntry Text(UINT id, const char (&text)[N]) {
+  return ResourceEntry{ResourceType::String, id, text, N - 1};
+}

@@ -4,11 +4,6 @@
 
 namespace {
 
-template <std::size_t N>
-constexpr ResourceEntry Text(UINT id, const char (&text)[N]) {
-  return ResourceEntry{ResourceType::String, id, text, N - 1};
-}
-
 const ResourceEntry kStrings[] = {
     Text(11, "Plot Style Table Editor"),
     Text(12, "\"%s\" cannot be used as the file name. Give the name the extension of this kind of table."),

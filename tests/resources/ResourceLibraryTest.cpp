@@ -1,25 +1,9 @@
 // The editor's resource library, loaded by name as the editor loads it at start-up.
-#include <gtest/gtest.h>
-
 #include "platform/base/String.h"
 #include "platform/win/Icon.h"
-#include "platform/win/Module.h"
-#include "platform/win/ModuleState.h"
+#include "tests/resources/ResourceLibraryFixture.h"
 
 namespace {
-
-class ResourceLibrary : public ::testing::Test {
-protected:
-  void SetUp() override {
-    m_module = LoadLibrary(L"tabrixres.dll");
-    ASSERT_NE(m_module, nullptr);
-    m_state = ModuleState{GetModuleHandle(nullptr), m_module};
-  }
-  void TearDown() override { FreeLibrary(m_module); }
-
-  HMODULE m_module = nullptr;
-  ModuleState m_state;
-};
 
 TEST_F(ResourceLibrary, TextsAndIconsAreFoundThroughTheModuleState) {
   CString text;
