@@ -9,6 +9,8 @@ std::span<const ResourceEntry> StringResources();
 std::span<const ResourceEntry> StyleStringResources();
 std::span<const ResourceEntry> ColourDialogStringResources();
 std::span<const ResourceEntry> IconResources();
+std::span<const ResourceEntry> BitmapResources();
+std::span<const ResourceEntry> CursorResources();
 
 // A text entry; the stored size leaves out the terminating zero.
 template <std::size_t N>

@@ -7,7 +7,8 @@ namespace {
 const ResourceTable& Table() {
   static const std::vector<ResourceEntry> entries = [] {
     std::vector<ResourceEntry> all;
-    for (auto part : {StringResources(), StyleStringResources(), ColourDialogStringResources(), IconResources()})
+    for (auto part : {StringResources(), StyleStringResources(), ColourDialogStringResources(), IconResources(),
+                      BitmapResources(), CursorResources()})
       all.insert(all.end(), part.begin(), part.end());
     return all;
   }();
