@@ -80,10 +80,6 @@ def thick_segment(p, q, half):
     return polygon([(px + nx, py + ny), (qx + nx, qy + ny), (qx - nx, qy - ny), (px - nx, py - ny)])
 
 
-def thin_segment(p, q, half=0.5):
-    return thick_segment(p, q, half)
-
-
 # ---- line end styles: a thick line whose end point sits at x = END_X --------------------
 
 END_W, END_H = 24, 12
