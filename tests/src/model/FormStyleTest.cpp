@@ -9,6 +9,7 @@
 
 #include <cctype>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,8 @@ struct LoadCase
     std::function<void(VX_Plot_Style_Values&)> set;
     int CFormStyle::*field;
     int expected;
+
+    friend void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.what; }
 };
 
 class LoadFromStyle : public ::testing::TestWithParam<LoadCase>
@@ -79,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"end style 4 is use object", [](auto& v) { v.nEndStyle = 4; }, &CFormStyle::m_nEndStyle, 0},
         LoadCase{"end style 0", [](auto& v) { v.nEndStyle = 0; }, &CFormStyle::m_nEndStyle, 1},
         LoadCase{"end style 3", [](auto& v) { v.nEndStyle = 3; }, &CFormStyle::m_nEndStyle, 4},
-        LoadCase{"end style -1", [](auto& v) { v.nEndStyle = -1; }, &CFormStyle::m_nEndStyle, 0},
+        LoadCase{"end style -2", [](auto& v) { v.nEndStyle = -2; }, &CFormStyle::m_nEndStyle, 0},
         LoadCase{"join style 4", [](auto& v) { v.nJoinStyle = 4; }, &CFormStyle::m_nJoinStyle, 0},
         LoadCase{"join style 5 is use object", [](auto& v) { v.nJoinStyle = 5; }, &CFormStyle::m_nJoinStyle, 0},
         LoadCase{"join style 3", [](auto& v) { v.nJoinStyle = 3; }, &CFormStyle::m_nJoinStyle, 4},
@@ -257,6 +260,8 @@ struct StoreCase
     std::function<void(CFormStyle&)> set;
     std::function<long(const VX_Plot_Style_Values&)> get;
     long expected;
+
+    friend void PrintTo(const StoreCase& c, std::ostream* os) { *os << c.what; }
 };
 
 class StoreToStyle : public ::testing::TestWithParam<StoreCase>
