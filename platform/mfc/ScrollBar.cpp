@@ -1,0 +1,3 @@
+#include "platform/mfc/ScrollBar.h"
+
+IMPLEMENT_DYNAMIC(CScrollBar, CWnd)
