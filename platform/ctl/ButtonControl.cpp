@@ -1,4 +1,5 @@
 #include "platform/ctl/ButtonControl.h"
+#include "platform/ctl/ControlState.h"
 
 #include <algorithm>
 #include <string>
@@ -35,11 +36,11 @@ void ButtonControl::RegisterClass() {
 }
 
 LRESULT ButtonControl::Proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  if (msg == WM_NCCREATE) SetWindowLongPtr(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(new ButtonControl(hwnd)));
-  auto* self = reinterpret_cast<ButtonControl*>(GetWindowLongPtr(hwnd, GWLP_USERDATA));
+  if (msg == WM_NCCREATE) SetWindowLongPtr(hwnd, kControlStateSlot, reinterpret_cast<LONG_PTR>(new ButtonControl(hwnd)));
+  auto* self = reinterpret_cast<ButtonControl*>(GetWindowLongPtr(hwnd, kControlStateSlot));
   if (!self) return DefWindowProc(hwnd, msg, wParam, lParam);
   if (msg == WM_NCDESTROY) {
-    SetWindowLongPtr(hwnd, GWLP_USERDATA, 0);
+    SetWindowLongPtr(hwnd, kControlStateSlot, 0);
     delete self;
     return DefWindowProc(hwnd, msg, wParam, lParam);
   }

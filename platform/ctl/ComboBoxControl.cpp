@@ -1,4 +1,5 @@
 #include "platform/ctl/ComboBoxControl.h"
+#include "platform/ctl/ControlState.h"
 
 #include <algorithm>
 
@@ -58,19 +59,19 @@ UINT ListMessageFor(UINT msg) {
 }  // namespace
 
 ComboBoxControl* ComboBoxControl::FromHandle(HWND hwnd) {
-  return reinterpret_cast<ComboBoxControl*>(GetWindowLongPtr(hwnd, GWLP_USERDATA));
+  return reinterpret_cast<ComboBoxControl*>(GetWindowLongPtr(hwnd, kControlStateSlot));
 }
 
 LRESULT ComboBoxControl::Proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   if (msg == WM_NCCREATE) {
     auto* cs = reinterpret_cast<CREATESTRUCT*>(lParam);
-    SetWindowLongPtr(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(new ComboBoxControl(hwnd, *cs)));
+    SetWindowLongPtr(hwnd, kControlStateSlot, reinterpret_cast<LONG_PTR>(new ComboBoxControl(hwnd, *cs)));
     return DefWindowProc(hwnd, msg, wParam, lParam);
   }
   ComboBoxControl* self = FromHandle(hwnd);
   if (!self) return DefWindowProc(hwnd, msg, wParam, lParam);
   if (msg == WM_NCDESTROY) {
-    SetWindowLongPtr(hwnd, GWLP_USERDATA, 0);
+    SetWindowLongPtr(hwnd, kControlStateSlot, 0);
     delete self;
     return DefWindowProc(hwnd, msg, wParam, lParam);
   }

@@ -1,4 +1,5 @@
 #include "platform/ctl/EditControl.h"
+#include "platform/ctl/ControlState.h"
 
 #include <algorithm>
 #include <cwctype>
@@ -75,11 +76,11 @@ void EditControl::RegisterClass() {
 EditControl::EditControl(HWND hwnd) : m_hwnd(hwnd) {}
 
 LRESULT EditControl::Proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  if (msg == WM_NCCREATE) SetWindowLongPtr(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(new EditControl(hwnd)));
-  auto* self = reinterpret_cast<EditControl*>(GetWindowLongPtr(hwnd, GWLP_USERDATA));
+  if (msg == WM_NCCREATE) SetWindowLongPtr(hwnd, kControlStateSlot, reinterpret_cast<LONG_PTR>(new EditControl(hwnd)));
+  auto* self = reinterpret_cast<EditControl*>(GetWindowLongPtr(hwnd, kControlStateSlot));
   if (!self) return DefWindowProc(hwnd, msg, wParam, lParam);
   if (msg == WM_NCDESTROY) {
-    SetWindowLongPtr(hwnd, GWLP_USERDATA, 0);
+    SetWindowLongPtr(hwnd, kControlStateSlot, 0);
     self->m_destroyed = true;
     if (self->m_depth == 0) delete self;
     return DefWindowProc(hwnd, msg, wParam, lParam);

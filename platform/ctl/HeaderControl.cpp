@@ -1,4 +1,5 @@
 #include "platform/ctl/HeaderControl.h"
+#include "platform/ctl/ControlState.h"
 
 #include <algorithm>
 #include <cwchar>
@@ -15,7 +16,7 @@ namespace {
 
 constexpr int kTextPadding = 6;
 
-HeaderControl* From(HWND hwnd) { return reinterpret_cast<HeaderControl*>(GetWindowLongPtr(hwnd, GWLP_USERDATA)); }
+HeaderControl* From(HWND hwnd) { return reinterpret_cast<HeaderControl*>(GetWindowLongPtr(hwnd, kControlStateSlot)); }
 
 DWORD StyleOf(HWND hwnd) { return static_cast<DWORD>(GetWindowLongPtr(hwnd, GWL_STYLE)); }
 
@@ -35,11 +36,11 @@ const ControlClassRegistrar kRegistrar(&RegisterHeaderClass);
 HeaderControl::HeaderControl(HWND hwnd) : m_hwnd(hwnd) {}
 
 LRESULT HeaderControl::WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  if (msg == WM_NCCREATE) SetWindowLongPtr(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(new HeaderControl(hwnd)));
+  if (msg == WM_NCCREATE) SetWindowLongPtr(hwnd, kControlStateSlot, reinterpret_cast<LONG_PTR>(new HeaderControl(hwnd)));
   HeaderControl* self = From(hwnd);
   if (!self) return DefWindowProc(hwnd, msg, wParam, lParam);
   if (msg == WM_NCDESTROY) {
-    SetWindowLongPtr(hwnd, GWLP_USERDATA, 0);
+    SetWindowLongPtr(hwnd, kControlStateSlot, 0);
     delete self;
     return DefWindowProc(hwnd, msg, wParam, lParam);
   }

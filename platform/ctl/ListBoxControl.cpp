@@ -1,4 +1,5 @@
 #include "platform/ctl/ListBoxControl.h"
+#include "platform/ctl/ControlState.h"
 
 #include <algorithm>
 #include <cwctype>
@@ -48,19 +49,19 @@ int FontHeight(HWND hwnd, HFONT font) {
 }  // namespace
 
 ListBoxControl* ListBoxControl::FromHandle(HWND hwnd) {
-  return reinterpret_cast<ListBoxControl*>(GetWindowLongPtr(hwnd, GWLP_USERDATA));
+  return reinterpret_cast<ListBoxControl*>(GetWindowLongPtr(hwnd, kControlStateSlot));
 }
 
 LRESULT ListBoxControl::Proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   if (msg == WM_NCCREATE) {
     auto* cs = reinterpret_cast<CREATESTRUCT*>(lParam);
-    SetWindowLongPtr(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(new ListBoxControl(hwnd, *cs)));
+    SetWindowLongPtr(hwnd, kControlStateSlot, reinterpret_cast<LONG_PTR>(new ListBoxControl(hwnd, *cs)));
     return DefWindowProc(hwnd, msg, wParam, lParam);
   }
   ListBoxControl* self = FromHandle(hwnd);
   if (!self) return DefWindowProc(hwnd, msg, wParam, lParam);
   if (msg == WM_NCDESTROY) {
-    SetWindowLongPtr(hwnd, GWLP_USERDATA, 0);
+    SetWindowLongPtr(hwnd, kControlStateSlot, 0);
     delete self;
     return DefWindowProc(hwnd, msg, wParam, lParam);
   }

@@ -1,4 +1,5 @@
 #include "platform/ctl/ListViewControl.h"
+#include "platform/ctl/ControlState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,7 +25,7 @@ constexpr int kLineScroll = 16;  // pixels per horizontal line step
 constexpr int kWheelRows = 3;
 constexpr UINT kSelectionBits = LVIS_SELECTED;
 
-ListViewControl* From(HWND hwnd) { return reinterpret_cast<ListViewControl*>(GetWindowLongPtr(hwnd, GWLP_USERDATA)); }
+ListViewControl* From(HWND hwnd) { return reinterpret_cast<ListViewControl*>(GetWindowLongPtr(hwnd, kControlStateSlot)); }
 
 void RegisterListViewClass() {
   WNDCLASS wc;
@@ -56,11 +57,11 @@ ListViewControl::~ListViewControl() = default;
 
 LRESULT ListViewControl::WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   if (msg == WM_NCCREATE)
-    SetWindowLongPtr(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(new ListViewControl(hwnd)));
+    SetWindowLongPtr(hwnd, kControlStateSlot, reinterpret_cast<LONG_PTR>(new ListViewControl(hwnd)));
   ListViewControl* self = From(hwnd);
   if (!self) return DefWindowProc(hwnd, msg, wParam, lParam);
   if (msg == WM_NCDESTROY) {
-    SetWindowLongPtr(hwnd, GWLP_USERDATA, 0);
+    SetWindowLongPtr(hwnd, kControlStateSlot, 0);
     delete self;
     return DefWindowProc(hwnd, msg, wParam, lParam);
   }

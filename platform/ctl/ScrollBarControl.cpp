@@ -1,4 +1,5 @@
 #include "platform/ctl/ScrollBarControl.h"
+#include "platform/ctl/ControlState.h"
 
 #include "platform/ctl/ControlRegistry.h"
 #include "platform/ctl/DialogCodes.h"
@@ -21,7 +22,7 @@ void ScrollBarControl::RegisterClass() {
 
 ScrollBarControl* ScrollBarControl::From(HWND hwnd) {
   if (!IsWindow(hwnd) || GetClassNameOf(hwnd) != WC_SCROLLBAR) return nullptr;
-  return reinterpret_cast<ScrollBarControl*>(GetWindowLongPtr(hwnd, GWLP_USERDATA));
+  return reinterpret_cast<ScrollBarControl*>(GetWindowLongPtr(hwnd, kControlStateSlot));
 }
 
 bool ScrollBarControl::Vertical() const {
@@ -29,11 +30,11 @@ bool ScrollBarControl::Vertical() const {
 }
 
 LRESULT ScrollBarControl::Proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  if (msg == WM_NCCREATE) SetWindowLongPtr(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(new ScrollBarControl(hwnd)));
-  auto* self = reinterpret_cast<ScrollBarControl*>(GetWindowLongPtr(hwnd, GWLP_USERDATA));
+  if (msg == WM_NCCREATE) SetWindowLongPtr(hwnd, kControlStateSlot, reinterpret_cast<LONG_PTR>(new ScrollBarControl(hwnd)));
+  auto* self = reinterpret_cast<ScrollBarControl*>(GetWindowLongPtr(hwnd, kControlStateSlot));
   if (!self) return DefWindowProc(hwnd, msg, wParam, lParam);
   if (msg == WM_NCDESTROY) {
-    SetWindowLongPtr(hwnd, GWLP_USERDATA, 0);
+    SetWindowLongPtr(hwnd, kControlStateSlot, 0);
     delete self;
     return DefWindowProc(hwnd, msg, wParam, lParam);
   }

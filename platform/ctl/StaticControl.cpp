@@ -1,4 +1,5 @@
 #include "platform/ctl/StaticControl.h"
+#include "platform/ctl/ControlState.h"
 
 #include <string>
 
@@ -31,11 +32,11 @@ void StaticControl::RegisterClass() {
 }
 
 LRESULT StaticControl::Proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  if (msg == WM_NCCREATE) SetWindowLongPtr(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(new StaticControl(hwnd)));
-  auto* self = reinterpret_cast<StaticControl*>(GetWindowLongPtr(hwnd, GWLP_USERDATA));
+  if (msg == WM_NCCREATE) SetWindowLongPtr(hwnd, kControlStateSlot, reinterpret_cast<LONG_PTR>(new StaticControl(hwnd)));
+  auto* self = reinterpret_cast<StaticControl*>(GetWindowLongPtr(hwnd, kControlStateSlot));
   if (!self) return DefWindowProc(hwnd, msg, wParam, lParam);
   if (msg == WM_NCDESTROY) {
-    SetWindowLongPtr(hwnd, GWLP_USERDATA, 0);
+    SetWindowLongPtr(hwnd, kControlStateSlot, 0);
     delete self;
     return DefWindowProc(hwnd, msg, wParam, lParam);
   }
