@@ -1,30 +1,40 @@
 #include "platform/testkit/MessageRecorder.h"
 
+#include <algorithm>
 #include <map>
 
 namespace {
-std::map<HWND, MessageRecorder*>& Recorders() {
-  static std::map<HWND, MessageRecorder*> recorders;
-  return recorders;
+// Every recorder of a window, oldest first, and the procedure the window had before.
+struct Recorded {
+  WNDPROC original = nullptr;
+  std::vector<MessageRecorder*> recorders;
+};
+std::map<HWND, Recorded>& Windows() {
+  static std::map<HWND, Recorded> windows;
+  return windows;
 }
 }  // namespace
 
-MessageRecorder::MessageRecorder(HWND hwnd)
-    : m_hwnd(hwnd), m_previous(reinterpret_cast<WNDPROC>(GetWindowLongPtr(hwnd, GWLP_WNDPROC))) {
-  Recorders()[hwnd] = this;
-  SetWindowLongPtr(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&MessageRecorder::Proc));
+MessageRecorder::MessageRecorder(HWND hwnd) : m_hwnd(hwnd) {
+  Recorded& r = Windows()[hwnd];
+  if (r.recorders.empty()) {
+    r.original = reinterpret_cast<WNDPROC>(GetWindowLongPtr(hwnd, GWLP_WNDPROC));
+    SetWindowLongPtr(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&MessageRecorder::Proc));
+  }
+  r.recorders.push_back(this);
 }
 
 MessageRecorder::~MessageRecorder() {
+  auto it = Windows().find(m_hwnd);
+  if (it == Windows().end()) return;
+  std::erase(it->second.recorders, this);
+  if (!it->second.recorders.empty()) return;
   if (IsWindow(m_hwnd) && GetWindowLongPtr(m_hwnd, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(&Proc))
-    SetWindowLongPtr(m_hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_previous));
-  Recorders().erase(m_hwnd);
+    SetWindowLongPtr(m_hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(it->second.original));
+  Windows().erase(it);
 }
 
-LRESULT MessageRecorder::Proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  auto it = Recorders().find(hwnd);
-  if (it == Recorders().end()) return DefWindowProc(hwnd, msg, wParam, lParam);
-  MessageRecorder* self = it->second;
+void MessageRecorder::Record(UINT msg, WPARAM wParam, LPARAM lParam) {
   RecordedMessage r{msg, wParam, lParam, 0, 0};
   if (msg == WM_COMMAND) {
     r.code = HIWORD(wParam);
@@ -34,16 +44,22 @@ LRESULT MessageRecorder::Proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     r.code = hdr->code;
     r.from = hdr->idFrom;
   }
-  self->m_messages.push_back(r);
-  if (self->m_observer) self->m_observer(MSG{hwnd, msg, wParam, lParam, 0, {}, 0});
-  const WNDPROC previous = self->m_previous;
-  if (msg == WM_NCDESTROY) {
-    SetWindowLongPtr(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous));
-    Recorders().erase(hwnd);
-  }
-  return CallWindowProc(previous, hwnd, msg, wParam, lParam);
+  m_messages.push_back(r);
+  if (m_observer) m_observer(MSG{m_hwnd, msg, wParam, lParam, 0, {}, 0});
 }
 
+LRESULT MessageRecorder::Proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  auto it = Windows().find(hwnd);
+  if (it == Windows().end()) return DefWindowProc(hwnd, msg, wParam, lParam);
+  const WNDPROC original = it->second.original;
+  const std::vector<MessageRecorder*> recorders = it->second.recorders;
+  for (MessageRecorder* r : recorders) r->Record(msg, wParam, lParam);
+  if (msg == WM_NCDESTROY) {
+    SetWindowLongPtr(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));
+    Windows().erase(hwnd);
+  }
+  return CallWindowProc(original, hwnd, msg, wParam, lParam);
+}
 std::vector<UINT> MessageRecorder::MessagesOf(std::initializer_list<UINT> wanted) const {
   std::vector<UINT> out;
   for (const auto& m : m_messages)

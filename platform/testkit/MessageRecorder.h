@@ -17,7 +17,8 @@ struct RecordedMessage {
 
 class MessageRecorder {
 public:
-  // Subclasses hwnd until the recorder is destroyed (or the window is).
+  // Subclasses hwnd until the recorder is destroyed (or the window is); several
+  // recorders of one window each see every message.
   explicit MessageRecorder(HWND hwnd);
   ~MessageRecorder();
   MessageRecorder(const MessageRecorder&) = delete;
@@ -33,10 +34,10 @@ public:
   void OnMessage(std::function<void(const MSG&)> observer) { m_observer = std::move(observer); }
 
 private:
+  void Record(UINT msg, WPARAM wParam, LPARAM lParam);
   static LRESULT Proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 
   HWND m_hwnd;
-  WNDPROC m_previous;
   std::vector<RecordedMessage> m_messages;
   std::function<void(const MSG&)> m_observer;
 };

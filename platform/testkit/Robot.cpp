@@ -106,6 +106,18 @@ CPoint Robot::ScreenPoint(HWND hwnd, std::optional<CPoint> client) const {
   return p;
 }
 
+void Robot::SeparateFromLastPress() {
+  // Presses the test makes one after another are separate clicks, as a person's would be:
+  // let just enough time pass that the next press cannot pair with the last one.
+  const std::int64_t gap = static_cast<std::int64_t>(GetDoubleClickTime()) + 1;
+  const std::int64_t since = m_clock.NowMs() - m_lastPress;
+  if (since < gap) {
+    if (m_answerDepth == 0) Advance(static_cast<int>(gap - since));
+    else m_clock.Advance(gap - since);
+  }
+  m_lastPress = m_clock.NowMs();
+}
+
 void Robot::AfterInput() {
   if (m_answerDepth == 0) Pump();
 }
@@ -116,6 +128,7 @@ void Robot::MoveTo(HWND hwnd, std::optional<CPoint> client) {
 }
 
 void Robot::ButtonDown(HWND hwnd, std::optional<CPoint> client, MouseButton button) {
+  SeparateFromLastPress();
   const CPoint p = ScreenPoint(hwnd, client);
   InputMouseMove(p);
   InputMouseButton(button, true, p);
@@ -130,18 +143,18 @@ void Robot::ButtonUp(HWND hwnd, std::optional<CPoint> client, MouseButton button
 }
 
 void Robot::Click(HWND hwnd, std::optional<CPoint> client, MouseButton button, unsigned modifiers) {
+  SeparateFromLastPress();
   const CPoint p = ScreenPoint(hwnd, client);
   PressModifiers(modifiers, true);
   InputMouseMove(p);
   InputMouseButton(button, true, p);
   InputMouseButton(button, false, p);
   PressModifiers(modifiers, false);
-  // Two clicks in a row are not a double click unless the test asks for one.
-  m_clock.Advance(static_cast<std::int64_t>(GetDoubleClickTime()) + 1);
   AfterInput();
 }
 
 void Robot::DoubleClick(HWND hwnd, std::optional<CPoint> client) {
+  SeparateFromLastPress();
   const CPoint p = ScreenPoint(hwnd, client);
   InputMouseMove(p);
   for (int i = 0; i < 2; ++i) {
@@ -149,16 +162,15 @@ void Robot::DoubleClick(HWND hwnd, std::optional<CPoint> client) {
     InputMouseButton(MouseButton::Left, false, p);
   }
   AfterInput();
-  m_clock.Advance(static_cast<std::int64_t>(GetDoubleClickTime()) + 1);
 }
 
 void Robot::RightClick(HWND hwnd, std::optional<CPoint> client) { Click(hwnd, client, MouseButton::Right); }
 
 void Robot::ClickScreen(CPoint screen, MouseButton button) {
+  SeparateFromLastPress();
   InputMouseMove(screen);
   InputMouseButton(button, true, screen);
   InputMouseButton(button, false, screen);
-  m_clock.Advance(static_cast<std::int64_t>(GetDoubleClickTime()) + 1);
   AfterInput();
 }
 
@@ -170,6 +182,7 @@ void Robot::Wheel(HWND hwnd, int delta) {
 }
 
 void Robot::Drag(HWND from, CPoint a, HWND to, CPoint b, int steps) {
+  SeparateFromLastPress();
   const CPoint pa = ScreenPoint(from, a), pb = ScreenPoint(to, b);
   InputMouseMove(pa);
   InputMouseButton(MouseButton::Left, true, pa);
@@ -177,7 +190,6 @@ void Robot::Drag(HWND from, CPoint a, HWND to, CPoint b, int steps) {
   for (int i = 1; i <= steps; ++i)
     InputMouseMove(CPoint(pa.x + (pb.x - pa.x) * i / steps, pa.y + (pb.y - pa.y) * i / steps));
   InputMouseButton(MouseButton::Left, false, pb);
-  m_clock.Advance(static_cast<std::int64_t>(GetDoubleClickTime()) + 1);
   AfterInput();
 }
 

@@ -80,6 +80,7 @@ private:
   void CancelWindow(HWND hwnd);
   CPoint ScreenPoint(HWND hwnd, std::optional<CPoint> client) const;
   void AfterInput();
+  void SeparateFromLastPress();
   void PressModifiers(unsigned modifiers, bool down);
 
   struct Registered {
@@ -92,6 +93,7 @@ private:
   std::vector<std::wstring> m_unanswered;
   int m_answersRun = 0;
   int m_answerDepth = 0;  // inside an answer, input is queued for the running loop
+  std::int64_t m_lastPress = -1000000;
 };
 
 // The character a key produces with the given modifiers on a US keyboard (0: none).

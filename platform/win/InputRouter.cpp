@@ -48,7 +48,7 @@ bool InputRouter::TakeReady(MSG* out, HWND hwnd, UINT min, UINT max, bool remove
 
 bool InputRouter::Translate(const RawInputEvent& e, MSG* out) {
   *out = MSG{};
-  out->time = static_cast<DWORD>(CurrentClock().NowMs());
+  out->time = static_cast<DWORD>(e.time);
   switch (e.kind) {
     case RawInputEvent::Kind::Move:
     case RawInputEvent::Kind::Button:
@@ -152,7 +152,7 @@ bool InputRouter::MouseMessage(const RawInputEvent& e, MSG* out) {
   if (e.kind == RawInputEvent::Kind::Button && e.down) {
     if (!captured && !MouseActivate(target, hit, message)) return false;
     if (!IsWindow(target)) return false;
-    const std::int64_t now = CurrentClock().NowMs();
+    const std::int64_t now = e.time;
     const bool dbl = target == m_lastClickWindow && message == m_lastClickMessage &&
                      now - m_lastClickTime <= kDoubleClickTimeMs &&
                      std::abs(e.screen.x - m_lastClickPoint.x) <= kDoubleClickSize &&

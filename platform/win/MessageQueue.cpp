@@ -17,6 +17,13 @@ MessageQueue& MessageQueue::Get() {
   return queue;
 }
 
+void MessageQueue::PushInput(const RawInputEvent& e) {
+  m_input.push_back(e);
+  // Double clicks and message times count from when the input happened, not from when
+  // the loop got round to it.
+  m_input.back().time = CurrentClock().NowMs();
+}
+
 void MessageQueue::Post(const MSG& msg) {
   std::lock_guard<std::mutex> guard(m_lock);
   m_posted.push_back(msg);

@@ -19,6 +19,7 @@ struct RawInputEvent {
   int delta = 0;
   UINT vk = 0;
   wchar_t ch = 0;
+  std::int64_t time = 0;  // when the input happened, on the current clock
 };
 
 struct TimerEntry {
@@ -38,7 +39,7 @@ public:
   bool TakePosted(MSG* out, HWND hwnd, UINT min, UINT max, bool remove);
   void DropMessagesFor(HWND hwnd);
 
-  void PushInput(const RawInputEvent& e) { m_input.push_back(e); }
+  void PushInput(const RawInputEvent& e);
   bool HasInput() const { return !m_input.empty(); }
   RawInputEvent PopInput() {
     RawInputEvent e = m_input.front();

@@ -92,6 +92,17 @@ TEST(Input, DoubleClicksNeedTheClassStyleAndTheTime) {
             (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONDOWN}));
 }
 
+TEST(Input, AClickThenADoubleClickAreTwoGestures) {
+  Robot robot;
+  HWND top = MakeTestWindow(CRect(0, 0, 200, 200));
+  MessageRecorder first(top), second(top);  // two recorders on one window both see everything
+  robot.Click(top);
+  robot.DoubleClick(top);
+  const std::vector<UINT> expected{WM_LBUTTONDOWN, WM_LBUTTONDOWN, WM_LBUTTONDBLCLK};
+  EXPECT_EQ(first.MessagesOf({WM_LBUTTONDOWN, WM_LBUTTONDBLCLK}), expected);
+  EXPECT_EQ(second.MessagesOf({WM_LBUTTONDOWN, WM_LBUTTONDBLCLK}), expected);
+}
+
 TEST(Input, ContextMenuFromMouseAndKeyboard) {
   Robot robot;
   HWND top = MakeTestWindow(CRect(100, 100, 300, 300));
