@@ -106,56 +106,56 @@ protected:                                        \
    nullptr},
 
 // Commands and control notifications.
-#define ON_COMMAND(id, memberFxn)                                                                          \
-  AFX_MSG_ENTRY(AfxEntryKind::Command, WM_COMMAND, CN_COMMAND, static_cast<UINT>(id), static_cast<UINT>(id), \
+#define ON_COMMAND(nCmdID, memberFxn)                                                                          \
+  AFX_MSG_ENTRY(AfxEntryKind::Command, WM_COMMAND, CN_COMMAND, static_cast<UINT>(nCmdID), static_cast<UINT>(nCmdID), \
                 void (ThisClass::*)(), memberFxn, (afxThis->*afxPfn)(); return true;)
-#define ON_COMMAND_RANGE(id, idLast, memberFxn)                                                             \
-  AFX_MSG_ENTRY(AfxEntryKind::Command, WM_COMMAND, CN_COMMAND, static_cast<UINT>(id), static_cast<UINT>(idLast), \
+#define ON_COMMAND_RANGE(nCmdID, nLastCmdID, memberFxn)                                                             \
+  AFX_MSG_ENTRY(AfxEntryKind::Command, WM_COMMAND, CN_COMMAND, static_cast<UINT>(nCmdID), static_cast<UINT>(nLastCmdID), \
                 void (ThisClass::*)(UINT), memberFxn, (afxThis->*afxPfn)(afxCall.id); return true;)
-#define ON_CONTROL(wNotifyCode, id, memberFxn)                                                          \
-  AFX_MSG_ENTRY(AfxEntryKind::Command, WM_COMMAND, static_cast<UINT>(wNotifyCode), static_cast<UINT>(id), \
-                static_cast<UINT>(id), void (ThisClass::*)(), memberFxn, (afxThis->*afxPfn)(); return true;)
-#define ON_CONTROL_RANGE(wNotifyCode, id, idLast, memberFxn)                                            \
-  AFX_MSG_ENTRY(AfxEntryKind::Command, WM_COMMAND, static_cast<UINT>(wNotifyCode), static_cast<UINT>(id), \
-                static_cast<UINT>(idLast), void (ThisClass::*)(UINT), memberFxn,                        \
+#define ON_CONTROL(wNotifyCode, nCmdID, memberFxn)                                                          \
+  AFX_MSG_ENTRY(AfxEntryKind::Command, WM_COMMAND, static_cast<UINT>(wNotifyCode), static_cast<UINT>(nCmdID), \
+                static_cast<UINT>(nCmdID), void (ThisClass::*)(), memberFxn, (afxThis->*afxPfn)(); return true;)
+#define ON_CONTROL_RANGE(wNotifyCode, nCmdID, nLastCmdID, memberFxn)                                            \
+  AFX_MSG_ENTRY(AfxEntryKind::Command, WM_COMMAND, static_cast<UINT>(wNotifyCode), static_cast<UINT>(nCmdID), \
+                static_cast<UINT>(nLastCmdID), void (ThisClass::*)(UINT), memberFxn,                        \
                 (afxThis->*afxPfn)(afxCall.id); return true;)
 
 // The standard controls' notification codes.
-#define ON_BN_CLICKED(id, memberFxn) ON_CONTROL(0, id, memberFxn)
-#define ON_BN_DOUBLECLICKED(id, memberFxn) ON_CONTROL(5, id, memberFxn)
-#define ON_EN_SETFOCUS(id, memberFxn) ON_CONTROL(0x0100, id, memberFxn)
-#define ON_EN_KILLFOCUS(id, memberFxn) ON_CONTROL(0x0200, id, memberFxn)
-#define ON_EN_CHANGE(id, memberFxn) ON_CONTROL(0x0300, id, memberFxn)
-#define ON_EN_UPDATE(id, memberFxn) ON_CONTROL(0x0400, id, memberFxn)
-#define ON_EN_MAXTEXT(id, memberFxn) ON_CONTROL(0x0501, id, memberFxn)
-#define ON_LBN_SELCHANGE(id, memberFxn) ON_CONTROL(1, id, memberFxn)
-#define ON_LBN_DBLCLK(id, memberFxn) ON_CONTROL(2, id, memberFxn)
-#define ON_CBN_SELCHANGE(id, memberFxn) ON_CONTROL(1, id, memberFxn)
-#define ON_CBN_DBLCLK(id, memberFxn) ON_CONTROL(2, id, memberFxn)
-#define ON_CBN_SETFOCUS(id, memberFxn) ON_CONTROL(3, id, memberFxn)
-#define ON_CBN_KILLFOCUS(id, memberFxn) ON_CONTROL(4, id, memberFxn)
-#define ON_CBN_EDITCHANGE(id, memberFxn) ON_CONTROL(5, id, memberFxn)
-#define ON_CBN_DROPDOWN(id, memberFxn) ON_CONTROL(7, id, memberFxn)
-#define ON_CBN_CLOSEUP(id, memberFxn) ON_CONTROL(8, id, memberFxn)
-#define ON_CBN_SELENDOK(id, memberFxn) ON_CONTROL(9, id, memberFxn)
-#define ON_CBN_SELENDCANCEL(id, memberFxn) ON_CONTROL(10, id, memberFxn)
+#define ON_BN_CLICKED(nCmdID, memberFxn) ON_CONTROL(0, nCmdID, memberFxn)
+#define ON_BN_DOUBLECLICKED(nCmdID, memberFxn) ON_CONTROL(5, nCmdID, memberFxn)
+#define ON_EN_SETFOCUS(nCmdID, memberFxn) ON_CONTROL(0x0100, nCmdID, memberFxn)
+#define ON_EN_KILLFOCUS(nCmdID, memberFxn) ON_CONTROL(0x0200, nCmdID, memberFxn)
+#define ON_EN_CHANGE(nCmdID, memberFxn) ON_CONTROL(0x0300, nCmdID, memberFxn)
+#define ON_EN_UPDATE(nCmdID, memberFxn) ON_CONTROL(0x0400, nCmdID, memberFxn)
+#define ON_EN_MAXTEXT(nCmdID, memberFxn) ON_CONTROL(0x0501, nCmdID, memberFxn)
+#define ON_LBN_SELCHANGE(nCmdID, memberFxn) ON_CONTROL(1, nCmdID, memberFxn)
+#define ON_LBN_DBLCLK(nCmdID, memberFxn) ON_CONTROL(2, nCmdID, memberFxn)
+#define ON_CBN_SELCHANGE(nCmdID, memberFxn) ON_CONTROL(1, nCmdID, memberFxn)
+#define ON_CBN_DBLCLK(nCmdID, memberFxn) ON_CONTROL(2, nCmdID, memberFxn)
+#define ON_CBN_SETFOCUS(nCmdID, memberFxn) ON_CONTROL(3, nCmdID, memberFxn)
+#define ON_CBN_KILLFOCUS(nCmdID, memberFxn) ON_CONTROL(4, nCmdID, memberFxn)
+#define ON_CBN_EDITCHANGE(nCmdID, memberFxn) ON_CONTROL(5, nCmdID, memberFxn)
+#define ON_CBN_DROPDOWN(nCmdID, memberFxn) ON_CONTROL(7, nCmdID, memberFxn)
+#define ON_CBN_CLOSEUP(nCmdID, memberFxn) ON_CONTROL(8, nCmdID, memberFxn)
+#define ON_CBN_SELENDOK(nCmdID, memberFxn) ON_CONTROL(9, nCmdID, memberFxn)
+#define ON_CBN_SELENDCANCEL(nCmdID, memberFxn) ON_CONTROL(10, nCmdID, memberFxn)
 
 // WM_NOTIFY from a child.
-#define ON_NOTIFY(wNotifyCode, id, memberFxn)                                                         \
-  AFX_MSG_ENTRY(AfxEntryKind::Notify, WM_NOTIFY, static_cast<UINT>(wNotifyCode), static_cast<UINT>(id), \
-                static_cast<UINT>(id), void (ThisClass::*)(NMHDR*, LRESULT*), memberFxn,              \
+#define ON_NOTIFY(wNotifyCode, nCmdID, memberFxn)                                                         \
+  AFX_MSG_ENTRY(AfxEntryKind::Notify, WM_NOTIFY, static_cast<UINT>(wNotifyCode), static_cast<UINT>(nCmdID), \
+                static_cast<UINT>(nCmdID), void (ThisClass::*)(NMHDR*, LRESULT*), memberFxn,              \
                 (afxThis->*afxPfn)(afxCall.nmhdr, &afxCall.result); return true;)
-#define ON_NOTIFY_RANGE(wNotifyCode, id, idLast, memberFxn)                                           \
-  AFX_MSG_ENTRY(AfxEntryKind::Notify, WM_NOTIFY, static_cast<UINT>(wNotifyCode), static_cast<UINT>(id), \
-                static_cast<UINT>(idLast), void (ThisClass::*)(UINT, NMHDR*, LRESULT*), memberFxn,    \
+#define ON_NOTIFY_RANGE(wNotifyCode, nCmdID, nLastCmdID, memberFxn)                                           \
+  AFX_MSG_ENTRY(AfxEntryKind::Notify, WM_NOTIFY, static_cast<UINT>(wNotifyCode), static_cast<UINT>(nCmdID), \
+                static_cast<UINT>(nLastCmdID), void (ThisClass::*)(UINT, NMHDR*, LRESULT*), memberFxn,    \
                 (afxThis->*afxPfn)(afxCall.id, afxCall.nmhdr, &afxCall.result); return true;)
-#define ON_NOTIFY_EX(wNotifyCode, id, memberFxn)                                                      \
-  AFX_MSG_ENTRY(AfxEntryKind::Notify, WM_NOTIFY, static_cast<UINT>(wNotifyCode), static_cast<UINT>(id), \
-                static_cast<UINT>(id), BOOL (ThisClass::*)(UINT, NMHDR*, LRESULT*), memberFxn,        \
+#define ON_NOTIFY_EX(wNotifyCode, nCmdID, memberFxn)                                                      \
+  AFX_MSG_ENTRY(AfxEntryKind::Notify, WM_NOTIFY, static_cast<UINT>(wNotifyCode), static_cast<UINT>(nCmdID), \
+                static_cast<UINT>(nCmdID), BOOL (ThisClass::*)(UINT, NMHDR*, LRESULT*), memberFxn,        \
                 return (afxThis->*afxPfn)(afxCall.id, afxCall.nmhdr, &afxCall.result) != FALSE;)
-#define ON_NOTIFY_EX_RANGE(wNotifyCode, id, idLast, memberFxn)                                        \
-  AFX_MSG_ENTRY(AfxEntryKind::Notify, WM_NOTIFY, static_cast<UINT>(wNotifyCode), static_cast<UINT>(id), \
-                static_cast<UINT>(idLast), BOOL (ThisClass::*)(UINT, NMHDR*, LRESULT*), memberFxn,    \
+#define ON_NOTIFY_EX_RANGE(wNotifyCode, nCmdID, nLastCmdID, memberFxn)                                        \
+  AFX_MSG_ENTRY(AfxEntryKind::Notify, WM_NOTIFY, static_cast<UINT>(wNotifyCode), static_cast<UINT>(nCmdID), \
+                static_cast<UINT>(nLastCmdID), BOOL (ThisClass::*)(UINT, NMHDR*, LRESULT*), memberFxn,    \
                 return (afxThis->*afxPfn)(afxCall.id, afxCall.nmhdr, &afxCall.result) != FALSE;)
 
 // Notifications a control handles itself (reflected from its parent). The _EX forms
@@ -180,7 +180,7 @@ protected:                                        \
   AFX_MSG_ENTRY(AfxEntryKind::Message, static_cast<UINT>(message), 0, 0, 0,                      \
                 LRESULT (ThisClass::*)(WPARAM, LPARAM), memberFxn,                               \
                 afxCall.result = (afxThis->*afxPfn)(afxCall.wParam, afxCall.lParam); return true;)
-// A message registered at run time; nMessageVariable is a UINT variable holding its id.
+// A message registered at run time; nMessageVariable is a UINT variable holding its nCmdID.
 #define ON_REGISTERED_MESSAGE(nMessageVariable, memberFxn)                                       \
   {AfxEntryKind::RegisteredMessage, 0, 0, 0, 0,                                                  \
    [](CCmdTarget* afxTarget, AfxMsgCall& afxCall) -> bool {                                      \
