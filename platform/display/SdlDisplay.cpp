@@ -71,6 +71,7 @@ struct SdlDisplay::State {
   std::map<HWND, ScreenWindow> windows;
   std::map<Uint32, HWND> byWindowId;
   std::map<SDL_SystemCursor, SDL_Cursor*> cursors;
+  std::map<UINT, SDL_Cursor*> customCursors;
   // The character the last key press typed, so that SDL's text for the same press is
   // not typed a second time.
   wchar_t lastTypedChar = 0;
@@ -96,6 +97,7 @@ struct SdlDisplay::State {
 SdlDisplay::State::~State() {
   while (!windows.empty()) Close(windows.begin()->first);
   for (auto& [id, cursor] : cursors) SDL_FreeCursor(cursor);
+  for (auto& [id, cursor] : customCursors) SDL_FreeCursor(cursor);
 }
 
 ScreenWindow* SdlDisplay::State::Find(HWND hwnd) {
@@ -365,6 +367,25 @@ void SdlDisplay::SetCursorShape(UINT cursorId) {
   const SDL_SystemCursor shape = SystemCursorFor(cursorId);
   SDL_Cursor*& cursor = m_state->cursors[shape];
   if (!cursor) cursor = SDL_CreateSystemCursor(shape);
+  if (cursor) SDL_SetCursor(cursor);
+  SDL_ShowCursor(SDL_ENABLE);
+}
+
+void SdlDisplay::SetCursorImage(UINT key, const Surface& image, const std::vector<bool>& opaque, POINT hot) {
+  SDL_Cursor*& cursor = m_state->customCursors[key];
+  if (!cursor) {
+    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, image.Width(), image.Height(), 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!pixels) return;
+    for (int y = 0; y < image.Height(); ++y) {
+      auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels->pixels) + y * pixels->pitch);
+      for (int x = 0; x < image.Width(); ++x) {
+        const bool on = opaque[static_cast<std::size_t>(y) * image.Width() + x];
+        row[x] = on ? (0xFF000000u | image.GetPixel(x, y)) : 0u;
+      }
+    }
+    cursor = SDL_CreateColorCursor(pixels, hot.x, hot.y);
+    SDL_FreeSurface(pixels);
+  }
   if (cursor) SDL_SetCursor(cursor);
   SDL_ShowCursor(SDL_ENABLE);
 }

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/base/Rect.h"
 #include "platform/base/Types.h"
@@ -25,6 +26,13 @@ public:
   // Pixels inside dirty (window coordinates) changed and may be shown.
   virtual void Present(HWND /*hwnd*/, const CRect& /*dirty*/) {}
   virtual void SetCursorShape(UINT /*cursorId*/) {}
+  // A cursor of a resource library: key identifies it for caching; opaque marks the pixels
+  // that belong to it; hot is the pointer's position in it. Without support the display
+  // shows the arrow.
+  virtual void SetCursorImage(UINT key, const Surface& /*image*/, const std::vector<bool>& /*opaque*/,
+                              POINT /*hot*/) {
+    SetCursorShape(key);
+  }
   // Blocks until input arrived (fed through Input.h) or the timeout passed; nullopt waits
   // without limit. Returns false when the display can never deliver input (headless).
   virtual bool WaitForInput(std::optional<std::int64_t> timeoutMs) = 0;

@@ -1,5 +1,11 @@
 // Focus, activation, capture, keyboard state and cursors.
+#include <map>
+#include <vector>
+
+#include "platform/gdi/Surface.h"
 #include "platform/win/Display.h"
+#include "platform/win/PixelArt.h"
+#include "platform/win/Resource.h"
 #include "platform/win/WinApi.h"
 #include "platform/win/WindowManager.h"
 #include "platform/win/WindowRegistry.h"
@@ -63,11 +69,40 @@ UINT GetDoubleClickTime() { return 500; }
 
 namespace {
 HCURSOR g_cursor = nullptr;
+
+struct ResourceCursor {
+  Surface image;
+  std::vector<bool> opaque;
+  POINT hot;
+};
+// Resource cursors get handles above every system shape number.
+constexpr std::uintptr_t kFirstResourceCursor = 0x40000;
+std::map<std::uintptr_t, ResourceCursor>& ResourceCursors() {
+  static std::map<std::uintptr_t, ResourceCursor> cursors;
+  return cursors;
 }
+
+HCURSOR LoadResourceCursor(HINSTANCE instance, UINT id) {
+  static std::map<std::pair<HINSTANCE, UINT>, HCURSOR> loaded;
+  const auto key = std::make_pair(instance, id);
+  if (auto it = loaded.find(key); it != loaded.end()) return it->second;
+  const ResourceEntry* e = FindResourceEntry(instance, ResourceType::Cursor, id);
+  if (!e || !e->data) return nullptr;
+  const auto& art = *static_cast<const PixelArtImage*>(e->data);
+  ResourceCursor cursor;
+  if (!DecodePixelArt(art, cursor.image, &cursor.opaque)) return nullptr;
+  cursor.hot = POINT{art.hotX, art.hotY};
+  const std::uintptr_t value = kFirstResourceCursor + ResourceCursors().size();
+  ResourceCursors().emplace(value, std::move(cursor));
+  HCURSOR h = reinterpret_cast<HCURSOR>(value);
+  loaded[key] = h;
+  return h;
+}
+}  // namespace
 
 // System cursors are their shape numbers; resource cursors are handles of their own.
 HCURSOR LoadCursor(HINSTANCE instance, UINT id) {
-  if (instance) return nullptr;
+  if (instance) return LoadResourceCursor(instance, id);
   return reinterpret_cast<HCURSOR>(static_cast<std::uintptr_t>(id));
 }
 
@@ -77,7 +112,12 @@ HCURSOR SetCursor(HCURSOR cursor) {
   HCURSOR old = g_cursor;
   if (cursor != g_cursor) {
     g_cursor = cursor;
-    CurrentDisplay().SetCursorShape(cursor ? CursorId(cursor) : 0);
+    const auto value = reinterpret_cast<std::uintptr_t>(cursor);
+    auto it = ResourceCursors().find(value);
+    if (it != ResourceCursors().end())
+      CurrentDisplay().SetCursorImage(CursorId(cursor), it->second.image, it->second.opaque, it->second.hot);
+    else
+      CurrentDisplay().SetCursorShape(cursor ? CursorId(cursor) : 0);
   }
   return old;
 }

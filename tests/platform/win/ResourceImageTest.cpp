@@ -3,6 +3,7 @@
 
 #include "TestWindow.h"
 #include "platform/base/Color.h"
+#include "platform/display/HeadlessDisplay.h"
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/DC.h"
 #include "platform/gdi/Surface.h"
@@ -68,6 +69,30 @@ TEST(SystemIcons, MessageBoxIconsExistAndDiffer) {
   EXPECT_TRUE(GetIconSize(error, &cx, &cy));
   EXPECT_EQ(CSize(cx, cy), CSize(32, 32));
   EXPECT_EQ(LoadIcon(nullptr, 12345), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+const char* const kArrowRows[] = {"x..", "xx.", "xxx"};
+const PixelArtKey kArrowKeys[] = {{'x', RGB(0, 0, 0), false}, {'.', 0, true}};
+const PixelArtImage kArrow{3, 3, kArrowRows, kArrowKeys, 2, 1, 2};
+const ResourceEntry kCursorEntries[] = {{ResourceType::Cursor, 245, &kArrow, sizeof(kArrow)}};
+const ResourceTable kCursorTable{kCursorEntries, 1};
+
+TEST(ResourceCursors, LoadOnceAndReachTheDisplayWhenSet) {
+  Robot robot;
+  SetProgramResourceTable(&kCursorTable);
+  HCURSOR cursor = LoadCursor(GetModuleHandle(nullptr), 245);
+  ASSERT_NE(cursor, nullptr);
+  EXPECT_EQ(LoadCursor(GetModuleHandle(nullptr), 245), cursor);
+  EXPECT_EQ(LoadCursor(GetModuleHandle(nullptr), 246), nullptr);
+  SetCursor(cursor);
+  EXPECT_EQ(robot.Display().CursorShape(), CursorId(cursor));
+  SetCursor(LoadCursor(nullptr, IDC_ARROW));
+  EXPECT_EQ(robot.Display().CursorShape(), IDC_ARROW);
+  SetProgramResourceTable(nullptr);
 }
 
 }  // namespace
