@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cstdint>
 
+IMPLEMENT_DYNAMIC(CFormStyle, CObject)
+
 const CFormStyle::PropertyValue CFormStyle::s_aPropertyValues[kPropertyValueCount] = {
     &CFormStyle::m_nDither,    &CFormStyle::m_nGrayscale,  &CFormStyle::m_nPen,        &CFormStyle::m_nVirtualPen,
     &CFormStyle::m_nScreening, &CFormStyle::m_nLinetype,   &CFormStyle::m_nAdaptive,   &CFormStyle::m_nLineweight,

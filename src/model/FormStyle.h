@@ -4,13 +4,16 @@
 // several styles share, with the varies marker where they differ.
 #include "platform/base/String.h"
 #include "platform/base/Types.h"
+#include "platform/mfc/Object.h"
 
 #include <vector>
 
 class VX_Plot_Style;
 
-class CFormStyle
+class CFormStyle : public CObject
 {
+    DECLARE_DYNAMIC(CFormStyle)
+
 public:
     // A value that differs between merged styles.
     static constexpr int kVaries = -1;
@@ -20,7 +23,7 @@ public:
     static constexpr int kMaxLineweightPosition = 27;
 
     CFormStyle();
-    virtual ~CFormStyle();
+    ~CFormStyle() override;
     CFormStyle(const CFormStyle&) = delete;
     CFormStyle& operator=(const CFormStyle&) = delete;
 

@@ -142,6 +142,15 @@ TEST(LoadFromStyleColor, ReleasesEveryColourRecordItReads)
     EXPECT_EQ(SPMP().counted_objects(), before);
 }
 
+TEST(FormStyleClass, KnowsItsRuntimeClass)
+{
+    CFormStyle record;
+    const CObject& object = record;
+    EXPECT_TRUE(object.IsKindOf(RUNTIME_CLASS(CFormStyle)));
+    EXPECT_TRUE(object.IsKindOf(RUNTIME_CLASS(CObject)));
+    EXPECT_STREQ(object.GetRuntimeClass()->m_lpszClassName, "CFormStyle");
+}
+
 TEST(LoadFromStyleFields, ReplacesOnlyTheStylesValues)
 {
     CFormStyle record;
