@@ -156,6 +156,17 @@ bool HandleKeyDown(HWND dialog, HWND root, MSG* msg, LRESULT code) {
       return true;
     }
     case VK_ESCAPE: ClickCommand(root, IDCANCEL); return true;
+    case VK_F1: {
+      // Help for the focused control; controls keep their keys, so the dialog manager asks.
+      if (GetKeyState(VK_SHIFT) < 0 || GetKeyState(VK_CONTROL) < 0) return false;
+      HELPINFO info;
+      info.iContextType = HELPINFO_WINDOW;
+      info.iCtrlId = GetDlgCtrlID(msg->hwnd);
+      info.hItemHandle = msg->hwnd;
+      GetCursorPos(&info.MousePos);
+      SendMessage(msg->hwnd, WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
+      return true;
+    }
     default: return false;
   }
 }
