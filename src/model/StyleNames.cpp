@@ -90,6 +90,6 @@ CString FormatNameMessage(UINT id, const CString& name)
     if (id == 0 || !format.LoadString(id))
         return CString();
     CString message;
-    message.Format(format, name);
+    message.FormatMessage(format, static_cast<LPCWSTR>(name));
     return message;
 }

@@ -96,7 +96,7 @@ TEST_F(StyleNames, ObjectNamesAreTrimmedWithOnlyBlanksReplaced)
 
 TEST_F(StyleNames, MessagesCarryTheName)
 {
-    static const char kInUseText[] = "A style named \"%s\" already exists.";
+    static const char kInUseText[] = "A style named \"%1\" already exists.";
     static const ResourceEntry kEntries[] = {
         {ResourceType::String, IDS_NAME_IN_USE, kInUseText, sizeof(kInUseText) - 1}};
     static const ResourceTable kTable{kEntries, 1};
