@@ -4,7 +4,7 @@
 #include <cwctype>
 #include <vector>
 
-#include "platform/dlg/ControlCodes.h"
+#include "platform/ctl/Edit.h"
 #include "platform/dlg/Dialog.h"
 #include "platform/dlg/DialogState.h"
 
@@ -206,7 +206,7 @@ void UpdateDefaultButtonLook(HWND dialog, HWND focus) {
 
 void DialogSetFocus(HWND dialog, HWND control, bool selectAll) {
   if (!control) return;
-  if (selectAll && (DialogCode(control) & DLGC_HASSETSEL)) SendMessage(control, dlgcodes::kEmSetSel, 0, -1);
+  if (selectAll && (DialogCode(control) & DLGC_HASSETSEL)) SendMessage(control, EM_SETSEL, 0, -1);
   SetFocus(control);
   UpdateDefaultButtonLook(dialog, GetFocus());
 }
