@@ -65,6 +65,12 @@ bool SetCursorForHit(Window* w, LRESULT hit) {
 void TrackMoveSize(Window* w, LRESULT hit, CPoint start) {
   const HWND hwnd = w->handle;
   const CRect original = w->rect;
+  // The window may ask for a larger smallest size than the frame's own.
+  MINMAXINFO limits{};
+  limits.ptMinTrackSize = POINT{80, 40};
+  SendMessage(hwnd, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
+  const int minWidth = std::max<int>(80, limits.ptMinTrackSize.x);
+  const int minHeight = std::max<int>(40, limits.ptMinTrackSize.y);
   SetCapture(hwnd);
   SendMessage(hwnd, WM_ENTERSIZEMOVE, 0, 0);
   MSG msg;
@@ -79,10 +85,10 @@ void TrackMoveSize(Window* w, LRESULT hit, CPoint start) {
       const CPoint d = now - start;
       CRect r = original;
       if (hit == HTCAPTION) r.OffsetRect(d);
-      if (hit == HTLEFT || hit == HTTOPLEFT || hit == HTBOTTOMLEFT) r.left = std::min(r.left + d.x, r.right - 80);
-      if (hit == HTRIGHT || hit == HTTOPRIGHT || hit == HTBOTTOMRIGHT) r.right = std::max(r.right + d.x, r.left + 80);
-      if (hit == HTTOP || hit == HTTOPLEFT || hit == HTTOPRIGHT) r.top = std::min(r.top + d.y, r.bottom - 40);
-      if (hit == HTBOTTOM || hit == HTBOTTOMLEFT || hit == HTBOTTOMRIGHT) r.bottom = std::max(r.bottom + d.y, r.top + 40);
+      if (hit == HTLEFT || hit == HTTOPLEFT || hit == HTBOTTOMLEFT) r.left = std::min(r.left + d.x, r.right - minWidth);
+      if (hit == HTRIGHT || hit == HTTOPRIGHT || hit == HTBOTTOMRIGHT) r.right = std::max(r.right + d.x, r.left + minWidth);
+      if (hit == HTTOP || hit == HTTOPLEFT || hit == HTTOPRIGHT) r.top = std::min(r.top + d.y, r.bottom - minHeight);
+      if (hit == HTBOTTOM || hit == HTBOTTOMLEFT || hit == HTBOTTOMRIGHT) r.bottom = std::max(r.bottom + d.y, r.top + minHeight);
       SetWindowPos(hwnd, nullptr, r.left, r.top, r.Width(), r.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
       if (msg.message == WM_LBUTTONUP) break;
       continue;
