@@ -9,15 +9,15 @@
 #include <stdexcept>
 
 #include "platform/ctl/Button.h"
+#include "platform/ctl/ComboBox.h"
 #include "platform/ctl/DialogCodes.h"
+#include "platform/ctl/Edit.h"
 #include "platform/dlg/MessageBox.h"
 #include "platform/mfc/UserException.h"
 #include "platform/mfc/WinApp.h"
 #include "platform/mfc/Wnd.h"
 
 namespace {
-
-constexpr UINT kEmSetSel = 0x00B1, kEmLimitText = 0x00C5, kCbGetCurSel = 0x0147, kCbSetCurSel = 0x014E;
 
 // The messages of refused input.
 constexpr const wchar_t* kNeedWholeNumber = L"Enter a whole number.";
@@ -137,7 +137,7 @@ void CDataExchange::Fail() {
   if (m_bSaveAndValidate && m_idLastControl) {
     if (HWND control = ::GetDlgItem(m_pDlgWnd->m_hWnd, m_idLastControl)) {
       ::SetFocus(control);
-      if (m_bEditLastControl) ::SendMessage(control, kEmSetSel, 0, -1);
+      if (m_bEditLastControl) ::SendMessage(control, EM_SETSEL, 0, -1);
     }
   }
   AfxThrowUserException();
@@ -209,8 +209,8 @@ void DDX_Radio(CDataExchange* pDX, int nIDC, int& value) {
 
 void DDX_CBIndex(CDataExchange* pDX, int nIDC, int& index) {
   HWND control = pDX->PrepareCtrl(nIDC);
-  if (pDX->m_bSaveAndValidate) index = static_cast<int>(SendMessage(control, kCbGetCurSel, 0, 0));
-  else SendMessage(control, kCbSetCurSel, static_cast<WPARAM>(index), 0);
+  if (pDX->m_bSaveAndValidate) index = static_cast<int>(SendMessage(control, CB_GETCURSEL, 0, 0));
+  else SendMessage(control, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
 }
 
 void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl) {
@@ -247,6 +247,6 @@ void DDV_MaxChars(CDataExchange* pDX, const CString& value, int nChars) {
     Refuse(pDX, text);
   }
   if (pDX->m_idLastControl && pDX->m_bEditLastControl)
-    SendMessage(::GetDlgItem(pDX->m_pDlgWnd->m_hWnd, pDX->m_idLastControl), kEmLimitText,
+    SendMessage(::GetDlgItem(pDX->m_pDlgWnd->m_hWnd, pDX->m_idLastControl), EM_LIMITTEXT,
                 static_cast<WPARAM>(nChars), 0);
 }

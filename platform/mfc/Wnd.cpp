@@ -1,5 +1,6 @@
 #include "platform/mfc/Wnd.h"
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -298,6 +299,16 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
     *pResult = r;
     return TRUE;
   }
+  if ((message == WM_COMPAREITEM || message == WM_DELETEITEM) && lParam) {
+    // Sorting and deleting owner-drawn items is the control's business first.
+    const HWND item = message == WM_COMPAREITEM ? reinterpret_cast<COMPAREITEMSTRUCT*>(lParam)->hwndItem
+                                                 : reinterpret_cast<DELETEITEMSTRUCT*>(lParam)->hwndItem;
+    LRESULT r = 0;
+    if (item && item != m_hWnd && ReflectToChild(item, message, wParam, lParam, &r)) {
+      *pResult = r;
+      return TRUE;
+    }
+  }
   AfxMsgCall call;
   call.message = message;
   call.wParam = wParam;
@@ -550,6 +561,27 @@ HICON CWnd::SetIcon(HICON icon, BOOL bigIcon) {
 }
 HICON CWnd::GetIcon(BOOL bigIcon) const { return reinterpret_cast<HICON>(SendMessage(WM_GETICON, bigIcon ? 1 : 0, 0)); }
 void CWnd::BringWindowToTop() { ::BringWindowToTop(m_hWnd); }
+
+BOOL CWnd::GetScrollInfo(int bar, LPSCROLLINFO info, UINT mask) const {
+  if (!info) return FALSE;
+  info->cbSize = sizeof(SCROLLINFO);
+  info->fMask = mask;
+  return ::GetScrollInfo(m_hWnd, bar, info);
+}
+
+BOOL CWnd::SetScrollInfo(int bar, LPSCROLLINFO info, BOOL redraw) {
+  if (!info) return FALSE;
+  info->cbSize = sizeof(SCROLLINFO);
+  ::SetScrollInfo(m_hWnd, bar, info, redraw);
+  return TRUE;
+}
+
+int CWnd::GetScrollLimit(int bar) const {
+  SCROLLINFO info;
+  if (!GetScrollInfo(bar, &info, SIF_RANGE | SIF_PAGE)) return 0;
+  const int page = info.nPage > 0 ? static_cast<int>(info.nPage) - 1 : 0;
+  return std::max(info.nMin, info.nMax - page);
+}
 
 // --- Default handlers -------------------------------------------------------------
 

@@ -4,6 +4,7 @@
 // answers a temporary object for any other window, valid while that window lives.
 #include "platform/base/String.h"
 #include "platform/ctl/OwnerDraw.h"
+#include "platform/ctl/ScrollBar.h"
 #include "platform/gdi/DC.h"
 #include "platform/gdi/Font.h"
 #include "platform/mfc/CmdTarget.h"
@@ -145,6 +146,19 @@ public:
   HICON GetIcon(BOOL bigIcon) const;
   void BringWindowToTop();
   BOOL IsWindow() const { return ::IsWindow(m_hWnd); }
+
+  // The frame scroll bars (SB_HORZ, SB_VERT).
+  BOOL GetScrollInfo(int bar, LPSCROLLINFO info, UINT mask = SIF_ALL) const;
+  BOOL SetScrollInfo(int bar, LPSCROLLINFO info, BOOL redraw = TRUE);
+  int GetScrollPos(int bar) const { return ::GetScrollPos(m_hWnd, bar); }
+  int SetScrollPos(int bar, int pos, BOOL redraw = TRUE) { return ::SetScrollPos(m_hWnd, bar, pos, redraw); }
+  void SetScrollRange(int bar, int minPos, int maxPos, BOOL redraw = TRUE) {
+    ::SetScrollRange(m_hWnd, bar, minPos, maxPos, redraw);
+  }
+  void GetScrollRange(int bar, int* minPos, int* maxPos) const { ::GetScrollRange(m_hWnd, bar, minPos, maxPos); }
+  void ShowScrollBar(int bar, BOOL show = TRUE) { ::ShowScrollBar(m_hWnd, bar, show); }
+  // The largest position the bar can reach: the range's end less the page.
+  int GetScrollLimit(int bar) const;
 
   // Handlers CWnd itself maps: the default handling, reflecting owner-draw and colour
   // messages to the control first.
