@@ -1,0 +1,127 @@
+#include "src/framework/FenuiBaseDialog.h"
+
+#include "hostlibs/regkit/HelpViewer.h"
+
+IMPLEMENT_DYNAMIC(CFenuiBaseDialog, CDialog)
+
+BEGIN_MESSAGE_MAP(CFenuiBaseDialog, CDialog)
+    ON_WM_HELPINFO()
+    ON_WM_TIMER()
+END_MESSAGE_MAP()
+
+namespace {
+constexpr UINT kShowTopic = 0;
+constexpr int kNoControlID = 0;
+constexpr int kStaticControlID = -1;
+}  // namespace
+
+CFenuiBaseDialog::CFenuiBaseDialog(UINT nIDTemplate, CWnd* pParent, HINSTANCE hInstance)
+    : CDialog(nIDTemplate, pParent)
+{
+    m_hTemplateInstance = hInstance;
+}
+
+BOOL CFenuiBaseDialog::OnInitDialog()
+{
+    return CDialog::OnInitDialog();
+}
+
+INT_PTR CFenuiBaseDialog::DoModal()
+{
+    return CDialog::DoModal();
+}
+
+BOOL CFenuiBaseDialog::Create(UINT nIDTemplate, CWnd* pParent)
+{
+    return CDialog::Create(nIDTemplate, pParent);
+}
+
+BOOL CFenuiBaseDialog::DisplayData()
+{
+    return UpdateData(FALSE);
+}
+
+BOOL CFenuiBaseDialog::ValidateData()
+{
+    return UpdateData(TRUE);
+}
+
+void CFenuiBaseDialog::SetContextHelpPrefix(LPCTSTR pszPrefix)
+{
+    m_strContextHelpPrefix = pszPrefix ? pszPrefix : L"";
+}
+
+void CFenuiBaseDialog::SetContextHelpFileName(LPCTSTR pszFileName)
+{
+    m_strContextHelpFileName = pszFileName ? pszFileName : L"";
+}
+
+void CFenuiBaseDialog::SetUseTips(int nMode)
+{
+    m_nUseTips = nMode;
+}
+
+BOOL CFenuiBaseDialog::FindHelpFile(CString&)
+{
+    return FALSE;
+}
+
+CString CFenuiBaseDialog::ContextHelpTopic(const CString& strPrefix, int nControlID)
+{
+    if (nControlID == kNoControlID || nControlID == kStaticControlID)
+        return CString();
+    CString strTopic;
+    if (strPrefix.IsEmpty())
+        strTopic.Format(L"%d", nControlID);
+    else
+        strTopic.Format(L"%s_%d", strPrefix.GetString(), nControlID);
+    return strTopic;
+}
+
+// The id of the dialog's own control that holds the window the help was asked for, so
+// that F1 on a part of a control (a combo box's edit) names the control.
+int CFenuiBaseDialog::ControlIDForHelp(const HELPINFO* pHelpInfo) const
+{
+    if (pHelpInfo->iContextType != HELPINFO_WINDOW)
+        return kNoControlID;
+    HWND hwnd = pHelpInfo->hItemHandle;
+    if (!hwnd || hwnd == m_hWnd || !::IsChild(m_hWnd, hwnd))
+        return kNoControlID;
+    while (::GetParent(hwnd) != m_hWnd)
+        hwnd = ::GetParent(hwnd);
+    const int nID = ::GetDlgCtrlID(hwnd);
+    return nID == 0xFFFF ? kStaticControlID : nID;
+}
+
+BOOL CFenuiBaseDialog::OnHelpInfo(HELPINFO* pHelpInfo)
+{
+    if (!pHelpInfo)
+        return FALSE;
+    CString strPath;
+    if (!FindHelpFile(strPath))
+        return static_cast<BOOL>(Default());
+    const CString strTopic = ContextHelpTopic(m_strContextHelpPrefix, ControlIDForHelp(pHelpInfo));
+    return _DoHtmlHelp(strPath, strTopic.IsEmpty() ? nullptr : strTopic.GetString(), kShowTopic);
+}
+
+void CFenuiBaseDialog::OnTimer(UINT_PTR nIDEvent)
+{
+    OnFenuiTimer(nIDEvent);
+}
+
+void CFenuiBaseDialog::OnFenuiTimer(UINT_PTR)
+{
+    Default();
+}
+
+CFenuiBaseDialog* CFenuiBaseDialog::FromChild(HWND hwnd)
+{
+    for (HWND h = hwnd; h; h = ::GetParent(h))
+    {
+        if (CFenuiBaseDialog* pDialog = DYNAMIC_DOWNCAST(CFenuiBaseDialog, CWnd::FromHandlePermanent(h)))
+            return pDialog;
+        if (!(::GetWindowLongPtr(h, GWL_STYLE) & WS_CHILD))
+            break;
+    }
+    return nullptr;
+}
