@@ -265,6 +265,9 @@ void Robot::Pump() {
       PostQuitMessage(static_cast<int>(msg.wParam));  // leave it for the program's loop
       return;
     }
+    // Inside a modal loop's answer, messages get what that loop would do with them.
+    ModalLoopInfo* loop = m_answerDepth > 0 ? CurrentModalLoop() : nullptr;
+    if (loop && loop->preTranslate && loop->preTranslate(msg)) continue;
     TranslateMessage(&msg);
     DispatchMessage(&msg);
   }

@@ -265,6 +265,7 @@ void RunModalLoop(HWND window, HWND owner, const std::function<bool()>& done,
   ModalLoopInfo info;
   info.window = window;
   info.depth = ModalLoopDepth() + 1;
+  info.preTranslate = preTranslate;
   g_modalLoops.push_back(&info);
   const bool disableOwner = owner && IsWindowEnabled(owner);
   if (disableOwner) EnableWindow(owner, FALSE);

@@ -159,6 +159,9 @@ struct ModalLoopInfo {
   HWND window = nullptr;
   int depth = 0;
   bool answered = false;  // the idle handler already acted for this loop
+  // What the loop does with a message before dispatching it (a dialog's dialog manager);
+  // a pump running inside the loop must do the same.
+  std::function<bool(MSG&)> preTranslate;
 };
 void RunModalLoop(HWND window, HWND owner, const std::function<bool()>& done,
                   const std::function<bool(MSG&)>& preTranslate = {});
