@@ -277,7 +277,7 @@ void EditControl::OnChar(wchar_t ch) {
   ReplaceSelection(std::wstring(1, ch), true, Change::Typing);
 }
 
-void EditControl::OnKeyDown(UINT vk) {
+bool EditControl::OnKeyDown(UINT vk) {
   const bool shift = KeyDown(VK_SHIFT), ctrl = KeyDown(VK_CONTROL);
   const int line = m_layout.LineOf(m_caret);
   const auto& lines = m_layout.Lines();
@@ -291,51 +291,51 @@ void EditControl::OnKeyDown(UINT vk) {
       const bool left = vk == VK_LEFT;
       if (!shift && SelStart() != SelEnd() && !ctrl) {
         MoveCaret(left ? SelStart() : SelEnd(), false);
-        return;
+        return true;
       }
       int to = left ? (ctrl ? WordLeft(m_caret) : m_caret - 1) : (ctrl ? WordRight(m_caret) : m_caret + 1);
       if (!left && to < Length() && to > 0 && m_text[to] == L'\n' && m_text[to - 1] == L'\r') ++to;
       MoveCaret(std::clamp(to, 0, Length()), shift);
-      return;
+      return true;
     }
     case VK_UP:
     case VK_DOWN:
       if (!Multi()) return OnKeyDown(vk == VK_UP ? VK_LEFT : VK_RIGHT);
       MoveCaret(toLine(line + (vk == VK_UP ? -1 : 1)), shift);
-      return;
+      return true;
     case VK_PRIOR:
     case VK_NEXT:
-      if (!Multi()) return;
+      if (!Multi()) return true;
       MoveCaret(toLine(line + (vk == VK_PRIOR ? -1 : 1) * std::max(1, VisibleLines())), shift);
-      return;
-    case VK_HOME: MoveCaret(ctrl ? 0 : lines[line].start, shift); return;
+      return true;
+    case VK_HOME: MoveCaret(ctrl ? 0 : lines[line].start, shift); return true;
     case VK_END: {
       const auto& l = lines[line];
       int end = l.start + l.length;
       // At a wrap, the end of a line is before its trailing space.
       if (end == l.next && line + 1 < m_layout.LineCount() && l.length > 0) --end;
       MoveCaret(ctrl ? Length() : end, shift);
-      return;
+      return true;
     }
     case VK_DELETE:
       if (shift) {
         SendMessage(m_hwnd, WM_CUT);
-        return;
+        return true;
       }
-      if (ReadOnly()) return;
+      if (ReadOnly()) return true;
       if (SelStart() == SelEnd()) {
-        if (m_caret >= Length()) return;
+        if (m_caret >= Length()) return true;
         int to = ctrl ? WordRight(m_caret) : m_caret + 1;
         if (to < Length() && m_text[to] == L'\n' && m_text[to - 1] == L'\r') ++to;
         SetSelection(m_caret, to);
       }
       ReplaceSelection(L"", true, Change::Other);
-      return;
+      return true;
     case VK_INSERT:
       if (ctrl) SendMessage(m_hwnd, WM_COPY);
       else if (shift) SendMessage(m_hwnd, WM_PASTE);
-      return;
-    default: return;
+      return true;
+    default: return false;
   }
 }
 
@@ -772,7 +772,10 @@ LRESULT EditControl::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
       return code;
     }
     case WM_CHAR: OnChar(static_cast<wchar_t>(wParam)); return 0;
-    case WM_KEYDOWN: OnKeyDown(static_cast<UINT>(wParam)); return 0;
+    case WM_KEYDOWN:
+      // Keys the edit has no use for (F1, the context-menu keys) get the default handling.
+      if (!OnKeyDown(static_cast<UINT>(wParam))) return DefWindowProc(m_hwnd, msg, wParam, lParam);
+      return 0;
     case WM_COPY: Copy(); return 0;
     case WM_CUT: Cut(); return 0;
     case WM_PASTE: Paste(); return 0;

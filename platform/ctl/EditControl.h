@@ -53,7 +53,8 @@ private:
 
   // Input.
   void OnChar(wchar_t ch);
-  void OnKeyDown(UINT vk);
+  // False for a key the edit has no use for.
+  bool OnKeyDown(UINT vk);
   void OnButtonDown(CPoint client, bool doubleClick);
   void OnMouseMove(CPoint client);
   void Copy();

@@ -99,6 +99,16 @@ TEST_F(EditTest, SubclassSeesCharactersAndKeysFirstAndMaySwallowThem) {
   SetWindowLongPtr(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_editProc));
 }
 
+TEST_F(EditTest, KeysTheEditDoesNotUseGetTheDefaultHandling) {
+  Make();
+  MessageRecorder rec(parent);
+  SetFocus(edit);
+  robot.Press(VK_F1);
+  robot.Press(VK_F10, kShift);
+  robot.Press(VK_APPS);
+  EXPECT_EQ(rec.MessagesOf({WM_HELP, WM_CONTEXTMENU}), (std::vector<UINT>{WM_HELP, WM_CONTEXTMENU, WM_CONTEXTMENU}));
+}
+
 TEST_F(EditTest, TypingPastTheLimitIsRefusedWithMaxText) {
   Make();
   EXPECT_EQ(SendMessage(edit, EM_GETLIMITTEXT), 30000);
