@@ -8,6 +8,7 @@
 #include "platform/base/Utf.h"
 #include "platform/dlg/Dialog.h"
 #include "platform/testkit/Robot.h"
+#include "platform/win/Resource.h"
 
 namespace {
 
@@ -286,6 +287,20 @@ TEST_F(DialogManager, FailingItemFailsTheDialogUnlessAskedNotTo) {
   ASSERT_NE(dialog, nullptr);
   EXPECT_NE(GetDlgItem(dialog, IDOK), nullptr);
   EXPECT_EQ(CreateDialogParam(nullptr, 4242, nullptr, &TestDialogProc, 0), nullptr);
+}
+
+TEST_F(DialogManager, TemplatesByIdComeFromTheResourceModule) {
+  tmpl = TestTemplate(0);
+  g_endOnCommand = true;
+  const ResourceEntry entries[] = {{ResourceType::Dialog, 321, &tmpl, sizeof(DialogTemplate)}};
+  const ResourceTable table = {entries, 1};
+  SetProgramResourceTable(&table);
+  EXPECT_EQ(FindDialogTemplate(nullptr, 321), &tmpl);
+  EXPECT_EQ(FindDialogTemplate(nullptr, 322), nullptr);
+  robot.OnModal(L"Test dialog", [](HWND, Robot& r) { r.Press(VK_ESCAPE); });
+  EXPECT_EQ(DialogBoxParam(nullptr, 321, nullptr, &TestDialogProc, 0), IDCANCEL);
+  EXPECT_EQ(DialogBoxParam(nullptr, 322, nullptr, &TestDialogProc, 0), -1);
+  SetProgramResourceTable(nullptr);
 }
 
 TEST(DialogItems, GetDlgItemIntReadsOnlyWholeNumbersInRange) {
