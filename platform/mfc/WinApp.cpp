@@ -43,6 +43,8 @@ void CWinApp::Attach(HMODULE module) {
   m_attached = true;
   ScopedModuleState state(&m_moduleState);
   m_started = InitInstance() != FALSE;
+  // A module whose application does not start is not loaded (ExitInstance still runs).
+  if (!m_started) RefuseModuleAttach();
 }
 
 void CWinApp::Detach() {

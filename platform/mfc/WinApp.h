@@ -1,7 +1,9 @@
 #pragma once
 // The application object. Constructing one (a static object of a module) registers it
 // with the loader: InitInstance runs when the module is loaded, ExitInstance when it is
-// unloaded, each in the module's own state (its instance and resource handles).
+// unloaded, each in the module's own state (its instance and resource handles). When
+// InitInstance answers FALSE the module does not load: ExitInstance runs at once and
+// LoadLibrary answers null.
 #include "platform/mfc/CmdTarget.h"
 #include "platform/win/ModuleState.h"
 

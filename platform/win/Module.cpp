@@ -28,6 +28,7 @@ ModuleRecord& ProgramRecord() {
 }
 
 ModuleRecord* g_loading = nullptr;
+bool g_attachRefused = false;
 
 // "name.dll" becomes "libname.so" in the program's folder; a path is taken as it is.
 std::string ResolveModulePath(const std::wstring& name) {
@@ -82,9 +83,23 @@ HMODULE LoadLibrary(LPCWSTR name) {
   }
   rec.refs = 1;
   const HMODULE handle = reinterpret_cast<HMODULE>(&rec);
-  for (auto& entry : rec.entries) entry(handle, true);
+  const bool outerRefused = g_attachRefused;
+  g_attachRefused = false;
+  for (auto& entry : rec.entries) {
+    entry(handle, true);
+    if (g_attachRefused) break;
+  }
+  const bool refused = g_attachRefused;
+  g_attachRefused = outerRefused;
+  if (refused) {
+    // A module that refuses to start is detached and unloaded at once.
+    FreeLibrary(handle);
+    return nullptr;
+  }
   return handle;
 }
+
+void RefuseModuleAttach() { g_attachRefused = true; }
 
 BOOL FreeLibrary(HMODULE module) {
   ModuleRecord* rec = FindModuleRecord(module);

@@ -23,6 +23,9 @@ std::wstring ProgramFolder();
 // runs when RunProgramModuleEntries is called.
 using ModuleEntry = std::function<void(HMODULE module, bool attach)>;
 void RegisterModuleEntry(ModuleEntry entry);
+// Called by an entry while its module is being attached: the module does not start, its
+// entries are detached and LoadLibrary answers null.
+void RefuseModuleAttach();
 void RunProgramModuleEntries(bool attach);
 // The module whose static objects are being constructed now (the program when none).
 HMODULE ModuleBeingLoaded();

@@ -1,6 +1,8 @@
 // The application object of a loadable module, and the wait cursor.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "platform/base/String.h"
 #include "platform/mfc/WaitCursor.h"
 #include "platform/mfc/WinApp.h"
@@ -42,6 +44,24 @@ TEST(WinApp, RunsInitInstanceOnLoadAndExitInstanceOnUnloadInTheModulesOwnState) 
   ASSERT_TRUE(TakeThreadMessage(kAppStopped, &msg));
   EXPECT_EQ(reinterpret_cast<HMODULE>(msg.wParam), module);
   EXPECT_EQ(msg.lParam, 1);
+}
+
+TEST(WinApp, AModuleWhoseInitInstanceFailsDoesNotLoadAndExitInstanceRuns) {
+  Robot robot;
+  setenv("TABRIX_TEST_APP_REFUSES", "1", 1);
+  HMODULE module = LoadLibrary(L"tabrixmfctestapp.dll");
+  unsetenv("TABRIX_TEST_APP_REFUSES");
+  EXPECT_EQ(module, nullptr);
+  MSG msg;
+  EXPECT_TRUE(TakeThreadMessage(kAppStarted, &msg));
+  EXPECT_TRUE(TakeThreadMessage(kAppStopped, &msg));
+  EXPECT_EQ(GetModuleHandle(L"tabrixmfctestapp.dll"), nullptr);
+  // It starts normally the next time.
+  module = LoadLibrary(L"tabrixmfctestapp.dll");
+  ASSERT_NE(module, nullptr);
+  EXPECT_TRUE(TakeThreadMessage(kAppStarted, &msg));
+  FreeLibrary(module);
+  EXPECT_TRUE(TakeThreadMessage(kAppStopped, &msg));
 }
 
 TEST(WaitCursor, ShowsTheWaitCursorForItsScopeAndNests) {

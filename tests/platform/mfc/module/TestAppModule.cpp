@@ -1,5 +1,6 @@
 // A module with an application object: it reports its start and end through the
 // thread's queue and finds its own string resource from an entry point.
+#include <cstdlib>
 #include <cwchar>
 
 #include "platform/base/String.h"
@@ -23,6 +24,8 @@ public:
   BOOL InitInstance() override {
     PostThreadMessage(GetCurrentThreadId(), kAppStarted, reinterpret_cast<WPARAM>(AfxGetInstanceHandle()),
                       AfxGetApp() == this ? 1 : 0);
+    // The load test's way to make the start fail.
+    if (std::getenv("TABRIX_TEST_APP_REFUSES")) return FALSE;
     return CWinApp::InitInstance();
   }
 
