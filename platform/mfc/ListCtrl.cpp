@@ -61,6 +61,16 @@ BOOL CListCtrl::SetColumnWidth(int nCol, int cx) {
 CHeaderCtrl* CListCtrl::GetHeaderCtrl() const {
   return AfxControlFromHandle<CHeaderCtrl>(reinterpret_cast<HWND>(SendMessage(LVM_GETHEADER)));
 }
+BOOL CListCtrl::GetColumnOrderArray(int* piArray, int iCount) const {
+  if (iCount == -1) {
+    const CHeaderCtrl* header = GetHeaderCtrl();
+    iCount = header ? header->GetItemCount() : 0;
+  }
+  return static_cast<BOOL>(SendMessage(LVM_GETCOLUMNORDERARRAY, Index(iCount), Record(piArray)));
+}
+BOOL CListCtrl::SetColumnOrderArray(int iCount, int* piArray) {
+  return static_cast<BOOL>(SendMessage(LVM_SETCOLUMNORDERARRAY, Index(iCount), Record(piArray)));
+}
 
 // ---- Items ------------------------------------------------------------------------
 
@@ -199,6 +209,9 @@ int CListCtrl::SubItemHitTest(LVHITTESTINFO* pInfo) {
 }
 BOOL CListCtrl::GetViewRect(LPRECT lpRect) const {
   return static_cast<BOOL>(SendMessage(LVM_GETVIEWRECT, 0, Record(lpRect)));
+}
+BOOL CListCtrl::GetOrigin(LPPOINT lpPoint) const {
+  return static_cast<BOOL>(SendMessage(LVM_GETORIGIN, 0, Record(lpPoint)));
 }
 CSize CListCtrl::ApproximateViewRect(CSize sz, int iCount) const {
   const auto size = static_cast<std::uintptr_t>(SendMessage(

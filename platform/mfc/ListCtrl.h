@@ -30,6 +30,9 @@ public:
   // cx may be LVSCW_AUTOSIZE or LVSCW_AUTOSIZE_USEHEADER.
   BOOL SetColumnWidth(int nCol, int cx);
   CHeaderCtrl* GetHeaderCtrl() const;
+  // Columns show in the order they were inserted.
+  BOOL GetColumnOrderArray(int* piArray, int iCount = -1) const;
+  BOOL SetColumnOrderArray(int iCount, int* piArray);
 
   // Items. InsertItem answers the new item's index, or -1.
   int GetItemCount() const;
@@ -74,6 +77,8 @@ public:
   int HitTest(CPoint pt, UINT* pFlags = nullptr) const;
   int SubItemHitTest(LVHITTESTINFO* pInfo);
   BOOL GetViewRect(LPRECT lpRect) const;
+  // Report view has no origin: (0, 0) and FALSE.
+  BOOL GetOrigin(LPPOINT lpPoint) const;
   // The size the list needs to show nCount items (-1: all) in a client of sz
   // ((-1, -1): the present one).
   CSize ApproximateViewRect(CSize sz = CSize(-1, -1), int iCount = -1) const;
