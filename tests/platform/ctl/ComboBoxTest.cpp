@@ -338,6 +338,16 @@ TEST_F(ComboBoxTest, ListOpensBelowOrAboveWhenTheScreenHasNoRoom) {
   EXPECT_LE(above.bottom, screenHeight);
 }
 
+TEST_F(ComboBoxTest, ScrollBarStylesGoToTheListNotTheClosedBox) {
+  Create();
+  RECT window{}, client{};
+  GetWindowRect(combo, &window);
+  GetClientRect(combo, &client);
+  EXPECT_EQ(GetWindowLongPtr(combo, GWL_STYLE) & WS_VSCROLL, 0);
+  EXPECT_GT(CRect(client).Width(), CRect(window).Width() - 17);  // no room taken by a bar
+  EXPECT_NE(GetWindowLongPtr(list, GWL_STYLE) & WS_VSCROLL, 0);
+}
+
 TEST_F(ComboBoxTest, TheOpenListScrollsByItsBarWithoutClosing) {
   Create();
   for (int i = 0; i < 20; ++i)
