@@ -11,6 +11,7 @@ std::span<const ResourceEntry> ColourDialogStringResources();
 std::span<const ResourceEntry> IconResources();
 std::span<const ResourceEntry> BitmapResources();
 std::span<const ResourceEntry> CursorResources();
+std::span<const ResourceEntry> NamingDialogResources();
 
 // A text entry; the stored size leaves out the terminating zero.
 template <std::size_t N>

@@ -1,0 +1,50 @@
+// Dialog templates of the style naming: the Add Style dialog (1401) with its name edit
+// (1410), the message line that says why a name is not taken (1420), OK and Cancel.
+#include "platform/ctl/Button.h"
+#include "platform/ctl/Edit.h"
+#include "platform/ctl/Static.h"
+#include "platform/dlg/Dialog.h"
+#include "resources/ResourceParts.h"
+
+namespace {
+
+DialogItemTemplate Control(const wchar_t* className, int id, DWORD style, short x, short y, short cx, short cy,
+                           const wchar_t* text = L"") {
+  DialogItemTemplate item;
+  item.className = className;
+  item.text = text;
+  item.id = id;
+  item.style = WS_CHILD | WS_VISIBLE | style;
+  item.x = x;
+  item.y = y;
+  item.cx = cx;
+  item.cy = cy;
+  return item;
+}
+
+// Room for the longest message with a name of a few dozen characters in three lines.
+DialogTemplate AddStyleDialog() {
+  DialogTemplate dialog;
+  dialog.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+  dialog.cx = 250;
+  dialog.cy = 92;
+  dialog.title = L"Add Plot Style";
+  dialog.items = {
+      Control(L"Static", 0xFFFF, SS_LEFT, 7, 9, 236, 8, L"&Plot style name:"),
+      Control(L"Edit", 1410, WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, 7, 20, 236, 14),
+      Control(L"Static", 1420, SS_LEFT | SS_NOPREFIX, 7, 40, 236, 26),
+      Control(L"Button", IDOK, WS_TABSTOP | BS_DEFPUSHBUTTON, 139, 71, 50, 14, L"OK"),
+      Control(L"Button", IDCANCEL, WS_TABSTOP | BS_PUSHBUTTON, 193, 71, 50, 14, L"Cancel"),
+  };
+  return dialog;
+}
+
+}  // namespace
+
+std::span<const ResourceEntry> NamingDialogResources() {
+  static const DialogTemplate addStyle = AddStyleDialog();
+  static const ResourceEntry entries[] = {
+      {ResourceType::Dialog, 1401, &addStyle, sizeof(addStyle)},
+  };
+  return entries;
+}
