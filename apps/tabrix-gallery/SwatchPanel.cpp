@@ -5,6 +5,7 @@
 
 #include "apps/tabrix-gallery/PanelFrame.h"
 #include "platform/base/Color.h"
+#include "platform/ctl/DialogCodes.h"
 #include "platform/gdi/DC.h"
 #include "platform/gdi/SysColors.h"
 
@@ -94,6 +95,7 @@ LRESULT SwatchProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_CREATE: SetWindowLongPtr(hwnd, GWLP_USERDATA, 12); return 0;  // blue
     case WM_LBUTTONDOWN: Select(hwnd, SwatchAt(hwnd, CPoint::FromLParam(lParam))); return 0;
     case WM_KEYDOWN: OnKey(hwnd, wParam); return 0;
+    case WM_GETDLGCODE: return DLGC_WANTARROWS;
     case WM_PAINT: {
       PAINTSTRUCT ps;
       CDC& dc = *CDC::FromHandle(BeginPaint(hwnd, &ps));
