@@ -14,6 +14,12 @@
 
 namespace
 {
+
+std::string StyleCount(std::size_t n)
+{
+    return std::to_string(n) + (n == 1 ? " style" : " styles");
+}
+
 constexpr int exit_ok = 0;
 constexpr int exit_failed = 1;
 constexpr int exit_usage = 2;
@@ -64,7 +70,7 @@ int create_table(const std::string& kind, const std::string& path)
     const auto table = colorDependent ? VX_Style_Sheet_Imp::new_color_dependent() : VX_Style_Sheet_Imp::new_named();
     CTableWriter::save(*table, wide_path(path));
     std::cout << path << ": new " << (colorDependent ? "colour-dependent" : "named") << " table with "
-              << table->styles().count() << " styles\n";
+              << StyleCount(table->styles().count()) << "\n";
     return exit_ok;
 }
 
@@ -121,7 +127,7 @@ int show_table(const std::string& path)
     const VX_Named_Object_List<VX_Plot_Style>& styles = table->styles();
     std::cout << "File: " << path << "\n"
               << "Kind: " << (table->is_color_dependent() ? "colour-dependent (ctb)" : "named (stb)") << ", "
-              << styles.count() << " styles\n"
+              << StyleCount(styles.count()) << "\n"
               << "Description: " << utf8(table->get_table_description()) << "\n"
               << "Scale factor: " << table->get_scale_factor()
               << (table->get_apply_scale_factor() ? " (applied)" : " (not applied)") << "\n";
@@ -139,7 +145,7 @@ int check_table(const std::string& path)
 {
     const auto table = CTableReader::read(wide_path(path));
     std::cout << path << ": valid " << (table->is_color_dependent() ? "ctb" : "stb") << " table with "
-              << table->styles().count() << " styles\n";
+              << StyleCount(table->styles().count()) << "\n";
     return exit_ok;
 }
 
