@@ -1,4 +1,5 @@
 #include "hostlibs/tintdlg/ColorPreview.h"
+#include "platform/win/WindowState.h"
 
 #include <map>
 
@@ -11,24 +12,10 @@
 
 namespace {
 
-std::map<HWND, ColorPreview*>& Previews() {
-  static std::map<HWND, ColorPreview*> previews;
-  return previews;
-}
-
 }  // namespace
 
 LRESULT ColorPreview::WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  auto it = Previews().find(hwnd);
-  if (msg == WM_NCCREATE && it == Previews().end()) it = Previews().emplace(hwnd, new ColorPreview(hwnd)).first;
-  if (it == Previews().end()) return DefWindowProc(hwnd, msg, wParam, lParam);
-  ColorPreview* preview = it->second;
-  if (msg == WM_NCDESTROY) {
-    Previews().erase(it);
-    delete preview;
-    return DefWindowProc(hwnd, msg, wParam, lParam);
-  }
-  return preview->Handle(msg, wParam, lParam);
+  return StateWindowProc<ColorPreview>(hwnd, msg, wParam, lParam);
 }
 
 LRESULT ColorPreview::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {

@@ -7,6 +7,10 @@
 class CDC;
 
 class ColorPreview {
+  // Made, run and deleted by its window procedure.
+  template <class T>
+  friend LRESULT StateWindowProc(HWND, UINT, WPARAM, LPARAM);
+
 public:
   static LRESULT WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 

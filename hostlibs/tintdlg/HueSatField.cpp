@@ -1,4 +1,5 @@
 #include "hostlibs/tintdlg/HueSatField.h"
+#include "platform/win/WindowState.h"
 
 #include <algorithm>
 #include <map>
@@ -15,26 +16,12 @@ namespace {
 constexpr int kFullSaturation = 1000;
 constexpr int kMarkerRadius = 4;
 
-std::map<HWND, HueSatField*>& Fields() {
-  static std::map<HWND, HueSatField*> fields;
-  return fields;
-}
-
 int WrapHue(int hue) { return ((hue % 360) + 360) % 360; }
 
 }  // namespace
 
 LRESULT HueSatField::WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  auto it = Fields().find(hwnd);
-  if (msg == WM_NCCREATE && it == Fields().end()) it = Fields().emplace(hwnd, new HueSatField(hwnd)).first;
-  if (it == Fields().end()) return DefWindowProc(hwnd, msg, wParam, lParam);
-  HueSatField* field = it->second;
-  if (msg == WM_NCDESTROY) {
-    Fields().erase(it);
-    delete field;
-    return DefWindowProc(hwnd, msg, wParam, lParam);
-  }
-  return field->Handle(msg, wParam, lParam);
+  return StateWindowProc<HueSatField>(hwnd, msg, wParam, lParam);
 }
 
 LRESULT HueSatField::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {

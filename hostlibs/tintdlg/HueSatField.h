@@ -11,6 +11,10 @@
 class CDC;
 
 class HueSatField {
+  // Made, run and deleted by its window procedure.
+  template <class T>
+  friend LRESULT StateWindowProc(HWND, UINT, WPARAM, LPARAM);
+
 public:
   static constexpr int kHueStep = 5;          // degrees per arrow key
   static constexpr int kSaturationStep = 50;  // per mille per arrow key

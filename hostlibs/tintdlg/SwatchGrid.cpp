@@ -1,4 +1,5 @@
 #include "hostlibs/tintdlg/SwatchGrid.h"
+#include "platform/win/WindowState.h"
 
 #include <algorithm>
 #include <map>
@@ -14,26 +15,12 @@ namespace {
 
 constexpr int kCellCount = SwatchGrid::kColumns * SwatchGrid::kRows;
 
-std::map<HWND, SwatchGrid*>& Grids() {
-  static std::map<HWND, SwatchGrid*> grids;
-  return grids;
-}
-
 bool IsCell(int number) { return number >= 0 && number < kCellCount; }
 
 }  // namespace
 
 LRESULT SwatchGrid::WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  auto it = Grids().find(hwnd);
-  if (msg == WM_NCCREATE && it == Grids().end()) it = Grids().emplace(hwnd, new SwatchGrid(hwnd)).first;
-  if (it == Grids().end()) return DefWindowProc(hwnd, msg, wParam, lParam);
-  SwatchGrid* grid = it->second;
-  if (msg == WM_NCDESTROY) {
-    Grids().erase(it);
-    delete grid;
-    return DefWindowProc(hwnd, msg, wParam, lParam);
-  }
-  return grid->Handle(msg, wParam, lParam);
+  return StateWindowProc<SwatchGrid>(hwnd, msg, wParam, lParam);
 }
 
 LRESULT SwatchGrid::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {

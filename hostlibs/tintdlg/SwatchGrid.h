@@ -8,6 +8,10 @@
 class CDC;
 
 class SwatchGrid {
+  // Made, run and deleted by its window procedure.
+  template <class T>
+  friend LRESULT StateWindowProc(HWND, UINT, WPARAM, LPARAM);
+
 public:
   static constexpr int kColumns = 16;
   static constexpr int kRows = 16;

@@ -1,5 +1,5 @@
 #include "platform/ctl/ButtonControl.h"
-#include "platform/ctl/ControlState.h"
+#include "platform/win/WindowState.h"
 
 #include <algorithm>
 #include <string>
@@ -36,15 +36,7 @@ void ButtonControl::RegisterClass() {
 }
 
 LRESULT ButtonControl::Proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  if (msg == WM_NCCREATE) SetWindowLongPtr(hwnd, kControlStateSlot, reinterpret_cast<LONG_PTR>(new ButtonControl(hwnd)));
-  auto* self = reinterpret_cast<ButtonControl*>(GetWindowLongPtr(hwnd, kControlStateSlot));
-  if (!self) return DefWindowProc(hwnd, msg, wParam, lParam);
-  if (msg == WM_NCDESTROY) {
-    SetWindowLongPtr(hwnd, kControlStateSlot, 0);
-    delete self;
-    return DefWindowProc(hwnd, msg, wParam, lParam);
-  }
-  return self->Handle(msg, wParam, lParam);
+  return StateWindowProc<ButtonControl>(hwnd, msg, wParam, lParam);
 }
 
 DWORD ButtonControl::Style() const { return static_cast<DWORD>(GetWindowLongPtr(m_hwnd, GWL_STYLE)); }

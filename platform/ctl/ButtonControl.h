@@ -6,6 +6,10 @@
 class CDC;
 
 class ButtonControl {
+  // Made, run and deleted by its window procedure.
+  template <class T>
+  friend LRESULT StateWindowProc(HWND, UINT, WPARAM, LPARAM);
+
 public:
   static void RegisterClass();
 

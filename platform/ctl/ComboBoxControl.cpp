@@ -1,5 +1,5 @@
 #include "platform/ctl/ComboBoxControl.h"
-#include "platform/ctl/ControlState.h"
+#include "platform/win/WindowState.h"
 
 #include <algorithm>
 
@@ -59,30 +59,19 @@ UINT ListMessageFor(UINT msg) {
 }  // namespace
 
 ComboBoxControl* ComboBoxControl::FromHandle(HWND hwnd) {
-  return reinterpret_cast<ComboBoxControl*>(GetWindowLongPtr(hwnd, kControlStateSlot));
+  return WindowStateOf<ComboBoxControl>(hwnd);
 }
 
 LRESULT ComboBoxControl::Proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  if (msg == WM_NCCREATE) {
-    auto* cs = reinterpret_cast<CREATESTRUCT*>(lParam);
-    SetWindowLongPtr(hwnd, kControlStateSlot, reinterpret_cast<LONG_PTR>(new ComboBoxControl(hwnd, *cs)));
-    // The scroll bar styles belong to the drop-down list; the closed box has none.
-    SetWindowLongPtr(hwnd, GWL_STYLE, GetWindowLongPtr(hwnd, GWL_STYLE) & ~static_cast<LONG_PTR>(WS_VSCROLL | WS_HSCROLL));
-    return DefWindowProc(hwnd, msg, wParam, lParam);
-  }
-  ComboBoxControl* self = FromHandle(hwnd);
-  if (!self) return DefWindowProc(hwnd, msg, wParam, lParam);
-  if (msg == WM_NCDESTROY) {
-    SetWindowLongPtr(hwnd, kControlStateSlot, 0);
-    delete self;
-    return DefWindowProc(hwnd, msg, wParam, lParam);
-  }
-  return self->Handle(msg, wParam, lParam);
+  return StateWindowProc<ComboBoxControl>(hwnd, msg, wParam, lParam);
 }
 
 ComboBoxControl::ComboBoxControl(HWND hwnd, const CREATESTRUCT& cs)
     : m_hwnd(hwnd), m_style(static_cast<DWORD>(cs.style)),
-      m_font(reinterpret_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT))) {}
+      m_font(reinterpret_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT))) {
+  // The scroll bar styles belong to the drop-down list; the closed box has none.
+  SetWindowLongPtr(hwnd, GWL_STYLE, GetWindowLongPtr(hwnd, GWL_STYLE) & ~static_cast<LONG_PTR>(WS_VSCROLL | WS_HSCROLL));
+}
 
 bool ComboBoxControl::OwnerDrawn() const { return (m_style & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE)) != 0; }
 

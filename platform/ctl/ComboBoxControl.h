@@ -10,6 +10,10 @@
 #include "platform/win/WinApi.h"
 
 class ComboBoxControl : public ListBoxHost {
+  // Made, run and deleted by its window procedure.
+  template <class T>
+  friend LRESULT StateWindowProc(HWND, UINT, WPARAM, LPARAM);
+
 public:
   static LRESULT Proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
   static ComboBoxControl* FromHandle(HWND hwnd);

@@ -1,5 +1,5 @@
 #include "platform/ctl/EditControl.h"
-#include "platform/ctl/ControlState.h"
+#include "platform/win/WindowState.h"
 
 #include <algorithm>
 #include <cwctype>
@@ -76,20 +76,7 @@ void EditControl::RegisterClass() {
 EditControl::EditControl(HWND hwnd) : m_hwnd(hwnd) {}
 
 LRESULT EditControl::Proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  if (msg == WM_NCCREATE) SetWindowLongPtr(hwnd, kControlStateSlot, reinterpret_cast<LONG_PTR>(new EditControl(hwnd)));
-  auto* self = reinterpret_cast<EditControl*>(GetWindowLongPtr(hwnd, kControlStateSlot));
-  if (!self) return DefWindowProc(hwnd, msg, wParam, lParam);
-  if (msg == WM_NCDESTROY) {
-    SetWindowLongPtr(hwnd, kControlStateSlot, 0);
-    self->m_destroyed = true;
-    if (self->m_depth == 0) delete self;
-    return DefWindowProc(hwnd, msg, wParam, lParam);
-  }
-  if (self->m_destroyed) return DefWindowProc(hwnd, msg, wParam, lParam);
-  ++self->m_depth;
-  const LRESULT result = self->Handle(msg, wParam, lParam);
-  if (--self->m_depth == 0 && self->m_destroyed) delete self;
-  return result;
+  return StateWindowProc<EditControl>(hwnd, msg, wParam, lParam);
 }
 
 DWORD EditControl::Style() const { return static_cast<DWORD>(GetWindowLongPtr(m_hwnd, GWL_STYLE)); }

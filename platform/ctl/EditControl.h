@@ -13,6 +13,10 @@ class CDC;
 class FontFace;
 
 class EditControl {
+  // Made, run and deleted by its window procedure.
+  template <class T>
+  friend LRESULT StateWindowProc(HWND, UINT, WPARAM, LPARAM);
+
 public:
   static void RegisterClass();
 

@@ -1,5 +1,5 @@
 #include "platform/ctl/HeaderControl.h"
-#include "platform/ctl/ControlState.h"
+#include "platform/win/WindowState.h"
 
 #include <algorithm>
 #include <cwchar>
@@ -16,7 +16,6 @@ namespace {
 
 constexpr int kTextPadding = 6;
 
-HeaderControl* From(HWND hwnd) { return reinterpret_cast<HeaderControl*>(GetWindowLongPtr(hwnd, kControlStateSlot)); }
 
 DWORD StyleOf(HWND hwnd) { return static_cast<DWORD>(GetWindowLongPtr(hwnd, GWL_STYLE)); }
 
@@ -36,15 +35,7 @@ const ControlClassRegistrar kRegistrar(&RegisterHeaderClass);
 HeaderControl::HeaderControl(HWND hwnd) : m_hwnd(hwnd) {}
 
 LRESULT HeaderControl::WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  if (msg == WM_NCCREATE) SetWindowLongPtr(hwnd, kControlStateSlot, reinterpret_cast<LONG_PTR>(new HeaderControl(hwnd)));
-  HeaderControl* self = From(hwnd);
-  if (!self) return DefWindowProc(hwnd, msg, wParam, lParam);
-  if (msg == WM_NCDESTROY) {
-    SetWindowLongPtr(hwnd, kControlStateSlot, 0);
-    delete self;
-    return DefWindowProc(hwnd, msg, wParam, lParam);
-  }
-  return self->Handle(msg, wParam, lParam);
+  return StateWindowProc<HeaderControl>(hwnd, msg, wParam, lParam);
 }
 
 LRESULT HeaderControl::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {

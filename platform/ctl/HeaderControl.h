@@ -11,6 +11,10 @@
 class CDC;
 
 class HeaderControl {
+  // Made, run and deleted by its window procedure.
+  template <class T>
+  friend LRESULT StateWindowProc(HWND, UINT, WPARAM, LPARAM);
+
 public:
   explicit HeaderControl(HWND hwnd);
 

@@ -1,5 +1,5 @@
 #include "platform/ctl/ListBoxControl.h"
-#include "platform/ctl/ControlState.h"
+#include "platform/win/WindowState.h"
 
 #include <algorithm>
 #include <cwctype>
@@ -49,23 +49,11 @@ int FontHeight(HWND hwnd, HFONT font) {
 }  // namespace
 
 ListBoxControl* ListBoxControl::FromHandle(HWND hwnd) {
-  return reinterpret_cast<ListBoxControl*>(GetWindowLongPtr(hwnd, kControlStateSlot));
+  return WindowStateOf<ListBoxControl>(hwnd);
 }
 
 LRESULT ListBoxControl::Proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  if (msg == WM_NCCREATE) {
-    auto* cs = reinterpret_cast<CREATESTRUCT*>(lParam);
-    SetWindowLongPtr(hwnd, kControlStateSlot, reinterpret_cast<LONG_PTR>(new ListBoxControl(hwnd, *cs)));
-    return DefWindowProc(hwnd, msg, wParam, lParam);
-  }
-  ListBoxControl* self = FromHandle(hwnd);
-  if (!self) return DefWindowProc(hwnd, msg, wParam, lParam);
-  if (msg == WM_NCDESTROY) {
-    SetWindowLongPtr(hwnd, kControlStateSlot, 0);
-    delete self;
-    return DefWindowProc(hwnd, msg, wParam, lParam);
-  }
-  return self->Handle(msg, wParam, lParam);
+  return StateWindowProc<ListBoxControl>(hwnd, msg, wParam, lParam);
 }
 
 ListBoxControl::ListBoxControl(HWND hwnd, const CREATESTRUCT& cs)

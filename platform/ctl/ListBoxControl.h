@@ -27,6 +27,10 @@ public:
 };
 
 class ListBoxControl {
+  // Made, run and deleted by its window procedure.
+  template <class T>
+  friend LRESULT StateWindowProc(HWND, UINT, WPARAM, LPARAM);
+
 public:
   static LRESULT Proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
   static ListBoxControl* FromHandle(HWND hwnd);

@@ -1,5 +1,5 @@
 #include "platform/ctl/ListViewControl.h"
-#include "platform/ctl/ControlState.h"
+#include "platform/win/WindowState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,7 +25,6 @@ constexpr int kLineScroll = 16;  // pixels per horizontal line step
 constexpr int kWheelRows = 3;
 constexpr UINT kSelectionBits = LVIS_SELECTED;
 
-ListViewControl* From(HWND hwnd) { return reinterpret_cast<ListViewControl*>(GetWindowLongPtr(hwnd, kControlStateSlot)); }
 
 void RegisterListViewClass() {
   WNDCLASS wc;
@@ -56,16 +55,7 @@ ListViewControl::ListViewControl(HWND hwnd)
 ListViewControl::~ListViewControl() = default;
 
 LRESULT ListViewControl::WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  if (msg == WM_NCCREATE)
-    SetWindowLongPtr(hwnd, kControlStateSlot, reinterpret_cast<LONG_PTR>(new ListViewControl(hwnd)));
-  ListViewControl* self = From(hwnd);
-  if (!self) return DefWindowProc(hwnd, msg, wParam, lParam);
-  if (msg == WM_NCDESTROY) {
-    SetWindowLongPtr(hwnd, kControlStateSlot, 0);
-    delete self;
-    return DefWindowProc(hwnd, msg, wParam, lParam);
-  }
-  return self->Handle(msg, wParam, lParam);
+  return StateWindowProc<ListViewControl>(hwnd, msg, wParam, lParam);
 }
 
 DWORD ListViewControl::Style() const { return static_cast<DWORD>(GetWindowLongPtr(m_hwnd, GWL_STYLE)); }

@@ -12,6 +12,10 @@
 class ListViewLabelEdit;
 
 class ListViewControl {
+  // Made, run and deleted by its window procedure.
+  template <class T>
+  friend LRESULT StateWindowProc(HWND, UINT, WPARAM, LPARAM);
+
 public:
   explicit ListViewControl(HWND hwnd);
   ~ListViewControl();

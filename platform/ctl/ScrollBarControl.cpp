@@ -1,5 +1,5 @@
 #include "platform/ctl/ScrollBarControl.h"
-#include "platform/ctl/ControlState.h"
+#include "platform/win/WindowState.h"
 
 #include "platform/ctl/ControlRegistry.h"
 #include "platform/ctl/DialogCodes.h"
@@ -22,7 +22,7 @@ void ScrollBarControl::RegisterClass() {
 
 ScrollBarControl* ScrollBarControl::From(HWND hwnd) {
   if (!IsWindow(hwnd) || GetClassNameOf(hwnd) != WC_SCROLLBAR) return nullptr;
-  return reinterpret_cast<ScrollBarControl*>(GetWindowLongPtr(hwnd, kControlStateSlot));
+  return WindowStateOf<ScrollBarControl>(hwnd);
 }
 
 bool ScrollBarControl::Vertical() const {
@@ -30,15 +30,7 @@ bool ScrollBarControl::Vertical() const {
 }
 
 LRESULT ScrollBarControl::Proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  if (msg == WM_NCCREATE) SetWindowLongPtr(hwnd, kControlStateSlot, reinterpret_cast<LONG_PTR>(new ScrollBarControl(hwnd)));
-  auto* self = reinterpret_cast<ScrollBarControl*>(GetWindowLongPtr(hwnd, kControlStateSlot));
-  if (!self) return DefWindowProc(hwnd, msg, wParam, lParam);
-  if (msg == WM_NCDESTROY) {
-    SetWindowLongPtr(hwnd, kControlStateSlot, 0);
-    delete self;
-    return DefWindowProc(hwnd, msg, wParam, lParam);
-  }
-  return self->Handle(msg, wParam, lParam);
+  return StateWindowProc<ScrollBarControl>(hwnd, msg, wParam, lParam);
 }
 
 int ScrollBarControl::SetInfo(const SCROLLINFO& info, bool redraw) {

@@ -4,6 +4,10 @@
 #include "platform/ctl/ScrollBarState.h"
 
 class ScrollBarControl {
+  // Made, run and deleted by its window procedure.
+  template <class T>
+  friend LRESULT StateWindowProc(HWND, UINT, WPARAM, LPARAM);
+
 public:
   static void RegisterClass();
   // Null for a window that is not a scroll bar control.

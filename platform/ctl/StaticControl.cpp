@@ -1,5 +1,5 @@
 #include "platform/ctl/StaticControl.h"
-#include "platform/ctl/ControlState.h"
+#include "platform/win/WindowState.h"
 
 #include <string>
 
@@ -32,15 +32,7 @@ void StaticControl::RegisterClass() {
 }
 
 LRESULT StaticControl::Proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  if (msg == WM_NCCREATE) SetWindowLongPtr(hwnd, kControlStateSlot, reinterpret_cast<LONG_PTR>(new StaticControl(hwnd)));
-  auto* self = reinterpret_cast<StaticControl*>(GetWindowLongPtr(hwnd, kControlStateSlot));
-  if (!self) return DefWindowProc(hwnd, msg, wParam, lParam);
-  if (msg == WM_NCDESTROY) {
-    SetWindowLongPtr(hwnd, kControlStateSlot, 0);
-    delete self;
-    return DefWindowProc(hwnd, msg, wParam, lParam);
-  }
-  return self->Handle(msg, wParam, lParam);
+  return StateWindowProc<StaticControl>(hwnd, msg, wParam, lParam);
 }
 
 DWORD StaticControl::Style() const { return static_cast<DWORD>(GetWindowLongPtr(m_hwnd, GWL_STYLE)); }

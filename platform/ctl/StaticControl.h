@@ -8,6 +8,10 @@
 class CDC;
 
 class StaticControl {
+  // Made, run and deleted by its window procedure.
+  template <class T>
+  friend LRESULT StateWindowProc(HWND, UINT, WPARAM, LPARAM);
+
 public:
   static void RegisterClass();
 

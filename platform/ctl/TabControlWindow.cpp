@@ -1,4 +1,5 @@
 #include "platform/ctl/TabControlWindow.h"
+#include "platform/win/WindowState.h"
 
 #include <algorithm>
 #include <map>
@@ -12,11 +13,6 @@
 #include "platform/win/WinApi.h"
 
 namespace {
-
-std::map<HWND, TabControlWindow*>& Controls() {
-  static std::map<HWND, TabControlWindow*> controls;
-  return controls;
-}
 
 void RegisterTabControlClass() {
   WNDCLASS wc;
@@ -38,16 +34,7 @@ CSize IconSize(HIMAGELIST images) {
 }  // namespace
 
 LRESULT TabControlWindow::WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  auto it = Controls().find(hwnd);
-  if (msg == WM_NCCREATE && it == Controls().end()) it = Controls().emplace(hwnd, new TabControlWindow(hwnd)).first;
-  if (it == Controls().end()) return DefWindowProc(hwnd, msg, wParam, lParam);
-  TabControlWindow* control = it->second;
-  if (msg == WM_NCDESTROY) {
-    Controls().erase(it);
-    delete control;
-    return DefWindowProc(hwnd, msg, wParam, lParam);
-  }
-  return control->Handle(msg, wParam, lParam);
+  return StateWindowProc<TabControlWindow>(hwnd, msg, wParam, lParam);
 }
 
 DWORD TabControlWindow::Style() const { return static_cast<DWORD>(GetWindowLongPtr(m_hwnd, GWL_STYLE)); }

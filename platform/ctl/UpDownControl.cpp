@@ -1,4 +1,5 @@
 #include "platform/ctl/UpDownControl.h"
+#include "platform/win/WindowState.h"
 
 #include <algorithm>
 #include <cwctype>
@@ -26,11 +27,6 @@ struct BuddyLink {
 std::map<HWND, BuddyLink>& BuddyLinks() {
   static std::map<HWND, BuddyLink> links;
   return links;
-}
-
-std::map<HWND, UpDownControl*>& Controls() {
-  static std::map<HWND, UpDownControl*> controls;
-  return controls;
 }
 
 void RegisterUpDownClass() {
@@ -87,16 +83,7 @@ bool ParseNumber(const std::wstring& text, int base, int* out) {
 UpDownControl::~UpDownControl() { DetachArrowKeys(); }
 
 LRESULT UpDownControl::WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  auto it = Controls().find(hwnd);
-  if (msg == WM_NCCREATE && it == Controls().end()) it = Controls().emplace(hwnd, new UpDownControl(hwnd)).first;
-  if (it == Controls().end()) return DefWindowProc(hwnd, msg, wParam, lParam);
-  UpDownControl* control = it->second;
-  if (msg == WM_NCDESTROY) {
-    Controls().erase(it);
-    delete control;
-    return DefWindowProc(hwnd, msg, wParam, lParam);
-  }
-  return control->Handle(msg, wParam, lParam);
+  return StateWindowProc<UpDownControl>(hwnd, msg, wParam, lParam);
 }
 
 DWORD UpDownControl::Style() const { return static_cast<DWORD>(GetWindowLongPtr(m_hwnd, GWL_STYLE)); }
@@ -346,20 +333,18 @@ LRESULT UpDownControl::BuddyProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPar
   if (msg == WM_NCDESTROY) {
     BuddyLinks().erase(it);
     if (link.upDown) {
-      auto c = Controls().find(link.upDown);
-      if (c != Controls().end()) {
-        c->second->m_buddySubclassed = false;
-        c->second->m_buddy = nullptr;
+      if (UpDownControl* c = WindowStateOf<UpDownControl>(link.upDown)) {
+        c->m_buddySubclassed = false;
+        c->m_buddy = nullptr;
       }
     }
     return CallWindowProc(link.previous, hwnd, msg, wParam, lParam);
   }
   if (link.upDown && (msg == WM_KEYDOWN || msg == WM_KEYUP)) {
-    auto c = Controls().find(link.upDown);
-    if (c != Controls().end()) {
-      if (msg == WM_KEYDOWN && c->second->OnArrowKey(static_cast<UINT>(wParam))) return 0;
+    if (UpDownControl* c = WindowStateOf<UpDownControl>(link.upDown)) {
+      if (msg == WM_KEYDOWN && c->OnArrowKey(static_cast<UINT>(wParam))) return 0;
       if (msg == WM_KEYUP && (wParam == VK_UP || wParam == VK_DOWN)) {
-        c->second->OnArrowKeyUp(static_cast<UINT>(wParam));
+        c->OnArrowKeyUp(static_cast<UINT>(wParam));
         return 0;
       }
     }
