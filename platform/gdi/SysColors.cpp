@@ -12,7 +12,7 @@ constexpr COLORREF kUnused = RGB(0, 0, 0);
 
 // A flat light look: white content, light grey chrome, one blue accent.
 constexpr std::array<COLORREF, kColorCount> kColors = {
-    RGB(240, 240, 240),  // COLOR_SCROLLBAR
+    RGB(230, 230, 230),  // COLOR_SCROLLBAR: a shade below the face, so a bar shows on a dialog
     RGB(58, 110, 165),   // COLOR_BACKGROUND
     RGB(0, 120, 215),    // COLOR_ACTIVECAPTION
     RGB(204, 204, 204),  // COLOR_INACTIVECAPTION
