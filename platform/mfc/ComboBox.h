@@ -6,8 +6,6 @@
 #include "platform/ctl/OwnerDraw.h"
 #include "platform/mfc/Wnd.h"
 
-using LPCOMPAREITEMSTRUCT = COMPAREITEMSTRUCT*;
-using LPDELETEITEMSTRUCT = DELETEITEMSTRUCT*;
 using PCOMBOBOXINFO = COMBOBOXINFO*;
 
 class CComboBox : public CWnd {

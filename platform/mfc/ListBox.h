@@ -5,8 +5,6 @@
 #include "platform/ctl/OwnerDraw.h"
 #include "platform/mfc/Wnd.h"
 
-using LPCOMPAREITEMSTRUCT = COMPAREITEMSTRUCT*;
-using LPDELETEITEMSTRUCT = DELETEITEMSTRUCT*;
 
 class CListBox : public CWnd {
   DECLARE_DYNAMIC(CListBox)

@@ -588,6 +588,8 @@ int CWnd::GetScrollLimit(int bar) const {
 BEGIN_MESSAGE_MAP(CWnd, CCmdTarget)
   ON_WM_DRAWITEM()
   ON_WM_MEASUREITEM()
+  ON_WM_DELETEITEM()
+  ON_WM_COMPAREITEM()
   ON_WM_CTLCOLOR()
 END_MESSAGE_MAP()
 
@@ -630,6 +632,15 @@ void CWnd::OnDrawItem(int, LPDRAWITEMSTRUCT dis) {
 void CWnd::OnMeasureItem(int, LPMEASUREITEMSTRUCT mis) {
   if (mis && mis->CtlType != ODT_MENU && ReflectLastMsg(::GetDlgItem(m_hWnd, static_cast<int>(mis->CtlID)))) return;
   Default();
+}
+void CWnd::OnDeleteItem(int, LPDELETEITEMSTRUCT dis) {
+  if (dis && dis->CtlType != ODT_MENU && ReflectLastMsg(dis->hwndItem)) return;
+  Default();
+}
+int CWnd::OnCompareItem(int, LPCOMPAREITEMSTRUCT cis) {
+  LRESULT result = 0;
+  if (cis && cis->CtlType != ODT_MENU && ReflectLastMsg(cis->hwndItem, &result)) return static_cast<int>(result);
+  return static_cast<int>(Default());
 }
 HBRUSH CWnd::OnCtlColor(CDC*, CWnd* wnd, UINT) {
   LRESULT brush = 0;

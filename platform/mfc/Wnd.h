@@ -13,6 +13,8 @@
 
 using LPCREATESTRUCT = CREATESTRUCT*;
 using LPDRAWITEMSTRUCT = DRAWITEMSTRUCT*;
+using LPDELETEITEMSTRUCT = DELETEITEMSTRUCT*;
+using LPCOMPAREITEMSTRUCT = COMPAREITEMSTRUCT*;
 using LPMEASUREITEMSTRUCT = MEASUREITEMSTRUCT*;
 
 class CDataExchange;
@@ -190,6 +192,8 @@ public:
   void OnVScroll(UINT code, UINT pos, CScrollBar* scrollBar);
   void OnDrawItem(int idCtl, LPDRAWITEMSTRUCT dis);
   void OnMeasureItem(int idCtl, LPMEASUREITEMSTRUCT mis);
+  void OnDeleteItem(int idCtl, LPDELETEITEMSTRUCT dis);
+  int OnCompareItem(int idCtl, LPCOMPAREITEMSTRUCT cis);
   HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor);
   UINT OnGetDlgCode();
   BOOL OnSetCursor(CWnd* wnd, UINT hitTest, UINT message);

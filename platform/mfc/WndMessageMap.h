@@ -90,6 +90,12 @@
 #define ON_WM_MEASUREITEM() \
   AFX_MSG_ENTRY(AfxEntryKind::Message, WM_MEASUREITEM, 0, 0, 0, void (ThisClass::*)(int, LPMEASUREITEMSTRUCT), &ThisClass::OnMeasureItem, \
                 (afxThis->*afxPfn)(static_cast<int>(afxCall.wParam), reinterpret_cast<LPMEASUREITEMSTRUCT>(afxCall.lParam)); afxCall.result = TRUE; return true;)
+#define ON_WM_DELETEITEM() \
+  AFX_MSG_ENTRY(AfxEntryKind::Message, WM_DELETEITEM, 0, 0, 0, void (ThisClass::*)(int, LPDELETEITEMSTRUCT), &ThisClass::OnDeleteItem, \
+                (afxThis->*afxPfn)(static_cast<int>(afxCall.wParam), reinterpret_cast<LPDELETEITEMSTRUCT>(afxCall.lParam)); afxCall.result = TRUE; return true;)
+#define ON_WM_COMPAREITEM() \
+  AFX_MSG_ENTRY(AfxEntryKind::Message, WM_COMPAREITEM, 0, 0, 0, int (ThisClass::*)(int, LPCOMPAREITEMSTRUCT), &ThisClass::OnCompareItem, \
+                afxCall.result = (afxThis->*afxPfn)(static_cast<int>(afxCall.wParam), reinterpret_cast<LPCOMPAREITEMSTRUCT>(afxCall.lParam)); return true;)
 #define ON_WM_GETDLGCODE() \
   AFX_MSG_ENTRY(AfxEntryKind::Message, WM_GETDLGCODE, 0, 0, 0, UINT (ThisClass::*)(), &ThisClass::OnGetDlgCode, \
                 afxCall.result = static_cast<LRESULT>((afxThis->*afxPfn)()); return true;)

@@ -20,7 +20,9 @@ class CSampleComboBox : public CComboBox {
 public:
   std::vector<DRAWITEMSTRUCT> drawn;
   std::vector<MEASUREITEMSTRUCT> measured;
+  std::vector<ULONG_PTR> deleted;
 
+  void DeleteItem(LPDELETEITEMSTRUCT dis) override { deleted.push_back(dis->itemData); }
   void DrawItem(LPDRAWITEMSTRUCT dis) override { drawn.push_back(*dis); }
   void MeasureItem(LPMEASUREITEMSTRUCT mis) override {
     measured.push_back(*mis);
@@ -113,6 +115,16 @@ TEST_F(ComboBoxTest, SubclassedBoxDrawsItsOpenListAndReportsTheUsersChoice) {
   EXPECT_EQ(codes, (std::vector<UINT>{CBN_SETFOCUS, CBN_DROPDOWN, CBN_SELENDOK, CBN_CLOSEUP, CBN_SELCHANGE}));
   ASSERT_NE(combo.LastField(), nullptr);
   EXPECT_EQ(combo.LastField()->itemID, 2u);
+}
+
+TEST_F(ComboBoxTest, DeletedItemsReachTheObjectThroughItsParent) {
+  ASSERT_TRUE(combo.Create(kStyle, CRect(20, 20, 200, 160), &parent, kId));
+  combo.Fill();
+  combo.SetItemData(0, 7);
+  combo.SetItemData(2, 9);
+  combo.DeleteString(0);
+  combo.ResetContent();
+  EXPECT_EQ(combo.deleted, (std::vector<ULONG_PTR>{7, 0, 9}));
 }
 
 TEST_F(ComboBoxTest, BadIndexesAnswerTheErrorValue) {
