@@ -12,6 +12,7 @@ std::span<const ResourceEntry> IconResources();
 std::span<const ResourceEntry> BitmapResources();
 std::span<const ResourceEntry> CursorResources();
 std::span<const ResourceEntry> NamingDialogResources();
+std::span<const ResourceEntry> DialogResources();
 
 // A text entry; the stored size leaves out the terminating zero.
 template <std::size_t N>

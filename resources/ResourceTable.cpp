@@ -8,7 +8,8 @@ const ResourceTable& Table() {
   static const std::vector<ResourceEntry> entries = [] {
     std::vector<ResourceEntry> all;
     for (auto part : {StringResources(), StyleStringResources(), ColourDialogStringResources(), IconResources(),
-                      BitmapResources(), CursorResources(), NamingDialogResources()})
+                      BitmapResources(), CursorResources(), DialogResources(),
+                      NamingDialogResources()})
       all.insert(all.end(), part.begin(), part.end());
     return all;
   }();

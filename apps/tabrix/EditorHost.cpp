@@ -1,0 +1,175 @@
+#include "apps/tabrix/EditorHost.h"
+
+#include <cstdio>
+#include <cwctype>
+#include <filesystem>
+
+#include "hostlibs/plotcfg/VX_Style_Sheet_Source_Imp.h"
+#include "platform/base/Utf.h"
+#include "platform/ctl/TabControl.h"
+#include "platform/dlg/MessageBox.h"
+#include "platform/display/HeadlessDisplay.h"
+#include "platform/win/WinApi.h"
+#include "src/main/MainDialogMessages.h"
+
+namespace
+{
+constexpr int kTabControlId = 1000;
+constexpr int kExitOk = 0;
+constexpr int kExitFailed = 1;
+
+void Echo(const std::wstring& caption, const std::wstring& text)
+{
+    std::fprintf(stderr, "tabrix: %s: %s\n", WideToUtf8(caption).c_str(), WideToUtf8(text).c_str());
+}
+
+int AnswerOnTerminal(unsigned int flags)
+{
+    switch (flags & MB_TYPEMASK)
+    {
+    case MB_YESNO:
+    case MB_YESNOCANCEL:
+        return IDNO;
+    case MB_OK:
+        return IDOK;
+    default:
+        return IDCANCEL;
+    }
+}
+
+std::string FileNameOfTitle(std::wstring title)
+{
+    std::string name;
+    for (wchar_t ch : title)
+    {
+        if (std::iswalnum(ch))
+            name += static_cast<char>(std::towlower(ch));
+        else if (!name.empty() && name.back() != '-')
+            name += '-';
+    }
+    return name.empty() ? "tab" : name;
+}
+
+std::wstring TabTitle(HWND tab, int index)
+{
+    wchar_t text[128] = {};
+    TCITEM item;
+    item.mask = TCIF_TEXT;
+    item.pszText = text;
+    item.cchTextMax = 128;
+    SendMessage(tab, TCM_GETITEM, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
+    return text;
+}
+}  // namespace
+
+CEditorHost::CEditorHost(CEditorModule& module, Messages messages)
+    : m_module(module),
+      m_spManager(new VX_Plot_Config_Manager_Imp),
+      m_spServices(new VX_Thin_Plot_Config_Manager_Imp)
+{
+    m_spServices->set_message_box_hook(
+        [messages](const std::wstring& text, const std::wstring& caption, unsigned int flags, int) {
+            if (messages == Messages::Terminal || (flags & MB_ICONMASK) == MB_ICONERROR)
+                Echo(caption, text);
+            if (messages == Messages::Terminal)
+                return AnswerOnTerminal(flags);
+            return MessageBox(GetActiveWindow(), text.c_str(), caption.c_str(), flags);
+        });
+}
+
+INT_PTR CEditorHost::Open(const std::wstring& path, bool modal)
+{
+    VX_Smart_Pointer<VX_Style_Sheet_Source> spSource(new VX_Style_Sheet_Source_Imp(path));
+    return m_module.TabrixEx(path.c_str(), m_spManager, spSource, m_spServices, modal, CString(), nullptr);
+}
+
+int CEditorHost::EditModal(const std::wstring& path)
+{
+    const INT_PTR result = Open(path, true);
+    if (result == IDOK)
+        std::printf("%s: saved\n", WideToUtf8(path).c_str());
+    return result == IDOK || result == IDCANCEL ? kExitOk : kExitFailed;
+}
+
+int CEditorHost::EditModeless(const std::vector<std::wstring>& paths)
+{
+    int open = 0;
+    int status = kExitOk;
+    for (const std::wstring& path : paths)
+    {
+        if (Open(path, false) != 0)
+            ++open;
+        else
+            status = kExitFailed;
+    }
+    RunUntilClosed(open);
+    return status;
+}
+
+void CEditorHost::RunUntilClosed(int open)
+{
+    const UINT endMessage = RegisterWindowMessage(kEndStyDialogMessageName);
+    MSG msg;
+    while (open > 0 && GetMessage(&msg, nullptr, 0, 0) > 0)
+    {
+        if (msg.hwnd == nullptr && msg.message == endMessage)
+        {
+            EndEditor(msg);
+            --open;
+            continue;
+        }
+        TranslateMessage(&msg);
+        DispatchMessage(&msg);
+    }
+}
+
+void CEditorHost::EndEditor(const MSG& msg)
+{
+    VX_Smart_Pointer<VX_Style_Sheet_Configuration> spTable;
+    CString strPath;
+    const int closeCode = static_cast<int>(msg.wParam);
+    m_module.EndStyDialog(reinterpret_cast<CTabrixDlg*>(msg.lParam), spTable, strPath, closeCode);
+    if (closeCode == static_cast<int>(kCloseSaved))
+        std::printf("%s: saved\n", strPath.ToUtf8().c_str());
+}
+
+int CEditorHost::WriteScreenshots(const std::wstring& path, const std::string& folder, HeadlessDisplay& display)
+{
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (!std::filesystem::is_directory(folder))
+    {
+        std::fprintf(stderr, "tabrix: '%s' is not a folder and cannot be made one\n", folder.c_str());
+        return kExitFailed;
+    }
+    if (Open(path, false) == 0)
+        return kExitFailed;
+    const HWND dialog = GetForegroundWindow();
+    const HWND tab = dialog != nullptr ? GetDlgItem(dialog, kTabControlId) : nullptr;
+    int status = tab != nullptr ? kExitOk : kExitFailed;
+    const int count = tab != nullptr ? static_cast<int>(SendMessage(tab, TCM_GETITEMCOUNT, 0, 0)) : 0;
+    for (int i = 0; i < count; ++i)
+    {
+        // As a click on the tab would: the page being left is asked first.
+        SendMessage(tab, TCM_SETCURFOCUS, static_cast<WPARAM>(i), 0);
+        UpdateAllWindows();
+        const std::string file =
+            (std::filesystem::path(folder) / (std::to_string(i + 1) + "-" + FileNameOfTitle(TabTitle(tab, i)) + ".png"))
+                .string();
+        try
+        {
+            display.WriteWindowPng(dialog, file);
+            std::printf("%s\n", file.c_str());
+        }
+        catch (const std::exception& e)
+        {
+            std::fprintf(stderr, "tabrix: %s: %s\n", file.c_str(), e.what());
+            status = kExitFailed;
+        }
+    }
+    if (dialog == nullptr)
+        return kExitFailed;
+    SendMessage(dialog, WM_COMMAND, IDCANCEL, 0);
+    RunUntilClosed(1);
+    return status;
+}

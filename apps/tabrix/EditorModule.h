@@ -1,0 +1,26 @@
+#pragma once
+// The editor module as the host loads it: by name, with its resource library beside it,
+// and its entry points found by name.
+#include <string>
+
+#include "platform/base/Types.h"
+#include "src/host/TabrixEntryPoints.h"
+
+class CEditorModule
+{
+public:
+    CEditorModule() = default;
+    ~CEditorModule();
+    CEditorModule(const CEditorModule&) = delete;
+    CEditorModule& operator=(const CEditorModule&) = delete;
+
+    // Loads the module; false with a message saying what is missing.
+    bool Load(std::string& error);
+
+    TabrixExFn TabrixEx = nullptr;
+    EndStyDialogFn EndStyDialog = nullptr;
+
+private:
+    HMODULE m_hResources = nullptr;
+    HMODULE m_hModule = nullptr;
+};

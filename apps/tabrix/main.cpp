@@ -1,0 +1,148 @@
+// tabrix: the host program of the plot style table editor.
+//   tabrix FILE                      edits FILE in a modal editor
+//   tabrix --modeless FILE...        one modeless editor per file, in one process
+//   tabrix --new FILE.ctb|FILE.stb   creates a new table, then edits it
+//   tabrix --screenshot DIR FILE     paints each tab without a screen into DIR
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "apps/tabrix/EditorHost.h"
+#include "apps/tabrix/EditorModule.h"
+#include "hostlibs/plotcfg/TableWriter.h"
+#include "hostlibs/plotcfg/VX_Style_Sheet_Imp.h"
+#include "platform/base/Utf.h"
+#include "platform/display/HeadlessDisplay.h"
+#include "platform/display/SdlDisplay.h"
+#include "platform/win/Display.h"
+
+namespace {
+
+constexpr int kExitOk = 0;
+constexpr int kExitFailed = 1;
+constexpr int kExitUsage = 2;
+
+constexpr const char* kUsage =
+    "usage: tabrix FILE                      edit a plot style table (.ctb or .stb)\n"
+    "       tabrix --modeless FILE...        edit several tables side by side\n"
+    "       tabrix --new FILE.ctb|FILE.stb   create a new table (never overwrites), then edit it\n"
+    "       tabrix --screenshot DIR FILE     write a PNG of each tab of the editor on FILE into DIR, without a screen\n";
+
+// The editor shows and saves to the full path.
+std::wstring WidePath(const std::string& argument) {
+  std::error_code error;
+  const std::filesystem::path full = std::filesystem::absolute(argument, error);
+  return Utf8ToWide(error ? argument : full.lexically_normal().string());
+}
+
+std::string LowerExtension(const std::string& path) {
+  std::string extension = std::filesystem::path(path).extension().string();
+  for (char& ch : extension) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  return extension;
+}
+
+bool CreateTable(const std::string& path) {
+  const std::string extension = LowerExtension(path);
+  if (extension != ".ctb" && extension != ".stb") {
+    std::fprintf(stderr, "tabrix: %s: a new table needs the extension .ctb (colour-dependent) or .stb (named)\n",
+                 path.c_str());
+    return false;
+  }
+  std::error_code error;
+  if (std::filesystem::exists(path, error)) {
+    std::fprintf(stderr, "tabrix: %s: already exists; not overwritten\n", path.c_str());
+    return false;
+  }
+  try {
+    const auto table =
+        extension == ".ctb" ? VX_Style_Sheet_Imp::new_color_dependent() : VX_Style_Sheet_Imp::new_named();
+    CTableWriter::save(*table, WidePath(path));
+  } catch (const VX_Exception& e) {
+    std::fprintf(stderr, "tabrix: %s\n", e.what());
+    return false;
+  }
+  return true;
+}
+
+bool LoadModule(CEditorModule& module) {
+  std::string error;
+  if (module.Load(error)) return true;
+  std::fprintf(stderr, "tabrix: %s\n", error.c_str());
+  return false;
+}
+
+int WithScreen(const std::function<int(CEditorHost&)>& run) {
+  std::unique_ptr<SdlDisplay> display;
+  try {
+    display = std::make_unique<SdlDisplay>();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "tabrix: %s\n(to run without a screen: tabrix --screenshot DIR FILE)\n", e.what());
+    return kExitFailed;
+  }
+  SetDisplay(display.get());
+  int status = kExitFailed;
+  {
+    CEditorModule module;
+    if (LoadModule(module)) {
+      CEditorHost host(module, CEditorHost::Messages::OnScreen);
+      status = run(host);
+    }
+  }
+  SetDisplay(nullptr);
+  return status;
+}
+
+int WriteScreenshots(const std::string& folder, const std::string& file) {
+  HeadlessDisplay display;
+  SetDisplay(&display);
+  int status = kExitFailed;
+  {
+    CEditorModule module;
+    if (LoadModule(module)) {
+      CEditorHost host(module, CEditorHost::Messages::Terminal);
+      status = host.WriteScreenshots(WidePath(file), folder, display);
+    }
+  }
+  SetDisplay(nullptr);
+  return status;
+}
+
+int Usage(const char* problem) {
+  if (problem) std::fprintf(stderr, "tabrix: %s\n", problem);
+  std::fputs(kUsage, stderr);
+  return kExitUsage;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.empty()) return Usage(nullptr);
+  const std::string& first = args[0];
+  if (first == "--help" || first == "-h") {
+    std::fputs(kUsage, stdout);
+    return kExitOk;
+  }
+  if (first == "--screenshot") {
+    if (args.size() != 3) return Usage("--screenshot needs a folder and one table file");
+    return WriteScreenshots(args[1], args[2]);
+  }
+  if (first == "--modeless") {
+    if (args.size() < 2) return Usage("--modeless needs at least one table file");
+    std::vector<std::wstring> paths;
+    for (std::size_t i = 1; i < args.size(); ++i) paths.push_back(WidePath(args[i]));
+    return WithScreen([&](CEditorHost& host) { return host.EditModeless(paths); });
+  }
+  if (first == "--new") {
+    if (args.size() != 2) return Usage("--new needs one table file");
+    if (!CreateTable(args[1])) return kExitFailed;
+    return WithScreen([&](CEditorHost& host) { return host.EditModal(WidePath(args[1])); });
+  }
+  if (first.rfind("--", 0) == 0) return Usage(("unknown option " + first).c_str());
+  if (args.size() != 1) return Usage("give one table file, or use --modeless for several");
+  return WithScreen([&](CEditorHost& host) { return host.EditModal(WidePath(first)); });
+}

@@ -1,0 +1,105 @@
+// The editor's dialog templates, in dialog units as a resource script would give them.
+#include "platform/ctl/Button.h"
+#include "platform/ctl/Edit.h"
+#include "platform/ctl/Static.h"
+#include "platform/ctl/TabControl.h"
+#include "platform/dlg/Dialog.h"
+#include "platform/dlg/DialogTemplate.h"
+#include "resources/ResourceParts.h"
+
+namespace {
+
+constexpr UINT kMainDialog = 102;
+constexpr UINT kGeneralPage = 158;
+constexpr UINT kFormViewPage = 1400;
+constexpr UINT kTableViewPage = 1402;
+
+// The pages fill the tab control's display area; the framework takes their frames away.
+constexpr short kPageWidth = 260;
+constexpr short kPageHeight = 206;
+
+DialogItemTemplate Item(const wchar_t* className, int id, DWORD style, short x, short y, short cx, short cy,
+                        const wchar_t* text = L"") {
+  DialogItemTemplate item;
+  item.className = className;
+  item.text = text;
+  item.id = id;
+  item.style = style | WS_CHILD | WS_VISIBLE;
+  item.x = x;
+  item.y = y;
+  item.cx = cx;
+  item.cy = cy;
+  return item;
+}
+
+DialogItemTemplate Label(int id, short x, short y, short cx, short cy, const wchar_t* text = L"") {
+  return Item(WC_STATIC, id, SS_LEFT | SS_NOPREFIX, x, y, cx, cy, text);
+}
+
+// 102: the editor, resizable, with the tab control above Save & Close, Cancel and Help.
+DialogTemplate MainDialog() {
+  DialogTemplate t;
+  // Visible, so that a modeless editor shows as soon as it is made.
+  t.style = WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | DS_MODALFRAME | DS_CENTER;
+  t.cx = 280;
+  t.cy = 260;
+  t.title = L"Plot Style Table Editor";
+  t.items = {
+      Item(WC_TABCONTROL, 1000, WS_TABSTOP | WS_GROUP, 6, 6, 268, 228),
+      Item(WC_BUTTON, 1, BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 116, 240, 58, 14, L"Save && Close"),
+      Item(WC_BUTTON, 2, BS_PUSHBUTTON | WS_TABSTOP, 178, 240, 46, 14, L"Cancel"),
+      Item(WC_BUTTON, 9, BS_PUSHBUTTON | WS_TABSTOP, 228, 240, 46, 14, L"&Help"),
+  };
+  return t;
+}
+
+DialogTemplate Page() {
+  DialogTemplate t;
+  t.style = WS_CHILD | DS_CONTROL;
+  t.cx = kPageWidth;
+  t.cy = kPageHeight;
+  return t;
+}
+
+// 158: the General page: the file, what the table is, its description and scale factor,
+// and the conversion to a named table.
+DialogTemplate GeneralPage() {
+  DialogTemplate t = Page();
+  t.items = {
+      Item(WC_STATIC, 1004, SS_ICON, 8, 8, 20, 20),
+      Label(1071, 36, 7, 216, 8, L"Plot style table file"),
+      Item(WC_STATIC, 1022, SS_LEFT | SS_NOPREFIX | SS_ENDELLIPSIS, 36, 17, 216, 10),
+      Item(WC_STATIC, 1005, SS_ETCHEDHORZ, 8, 34, 244, 1),
+      Item(WC_STATIC, 1020, SS_LEFT, 8, 42, 56, 8, L"&Description:"),
+      Item(WC_EDIT, 1012, ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL | WS_BORDER | WS_TABSTOP | WS_GROUP,
+           66, 40, 186, 48),
+      Item(WC_BUTTON, 1019, BS_GROUPBOX, 8, 94, 244, 64, L"File information"),
+      Label(1037, 16, 106, 228, 9),
+      Item(WC_STATIC, 1038, SS_LEFT | SS_NOPREFIX | SS_PATHELLIPSIS, 16, 117, 228, 9),
+      Label(1039, 16, 128, 228, 9),
+      Item(WC_STATIC, 1040, SS_LEFT | SS_NOPREFIX | SS_ENDELLIPSIS, 16, 139, 228, 9),
+      Item(WC_BUTTON, 1002, BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP, 8, 164, 244, 10,
+           L"&Apply a global scale factor to non-ISO linetypes"),
+      Item(WC_EDIT, 1003, ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP | WS_GROUP, 20, 177, 44, 12),
+      Label(1010, 68, 179, 150, 9, L"Scale factor, from 0.01 to 10"),
+      Item(WC_BUTTON, 1007, BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, 8, 188, 124, 14, L"&Convert to Named Plot Styles..."),
+  };
+  return t;
+}
+
+const DialogTemplate kMain = MainDialog();
+const DialogTemplate kGeneral = GeneralPage();
+// The style pages' own controls come with the pages' work; until then they are empty.
+const DialogTemplate kFormView = Page();
+const DialogTemplate kTableView = Page();
+
+const ResourceEntry kDialogs[] = {
+    {ResourceType::Dialog, kMainDialog, &kMain, sizeof(kMain)},
+    {ResourceType::Dialog, kGeneralPage, &kGeneral, sizeof(kGeneral)},
+    {ResourceType::Dialog, kFormViewPage, &kFormView, sizeof(kFormView)},
+    {ResourceType::Dialog, kTableViewPage, &kTableView, sizeof(kTableView)},
+};
+
+}  // namespace
+
+std::span<const ResourceEntry> DialogResources() { return kDialogs; }
