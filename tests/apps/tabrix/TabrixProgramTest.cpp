@@ -1,0 +1,107 @@
+// The host program as a user runs it: screenshots of every tab without a screen, new
+// tables, and clear messages for files that do not read and for a missing module.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "hostlibs/plotcfg/TableReader.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ProgramRun {
+  int status;
+  std::string output;  // standard output and error together
+};
+
+ProgramRun RunTabrix(const std::string& arguments, const std::string& program = TABRIX_PROGRAM,
+             const std::string& environment = "") {
+  const std::string command = environment + " '" + program + "' " + arguments + " 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  ProgramRun run{-1, ""};
+  if (!pipe) return run;
+  std::array<char, 512> buffer{};
+  while (fgets(buffer.data(), buffer.size(), pipe)) run.output += buffer.data();
+  const int status = pclose(pipe);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+class TabrixProgram : public ::testing::Test {
+protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/tabrix-program-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    m_folder = pattern;
+  }
+  void TearDown() override {
+    std::error_code error;
+    fs::remove_all(m_folder, error);
+  }
+  std::string Quoted(const fs::path& path) const { return "'" + path.string() + "'"; }
+
+  fs::path m_folder;
+};
+
+TEST_F(TabrixProgram, ScreenshotWritesOnePictureOfEachTab) {
+  const fs::path shots = m_folder / "shots";
+  const ProgramRun run = RunTabrix("--screenshot " + Quoted(shots) + " " TABRIX_EXAMPLES "/legacy-with-normal.ctb");
+  EXPECT_EQ(run.status, 0) << run.output;
+  for (const char* name : {"1-general.png", "2-table-view.png", "3-form-view.png"}) {
+    EXPECT_TRUE(fs::exists(shots / name)) << name << "\n" << run.output;
+    EXPECT_GT(fs::exists(shots / name) ? fs::file_size(shots / name) : 0, 1000u) << name;
+  }
+}
+
+TEST_F(TabrixProgram, AFileThatDoesNotReadSaysWhichFileAndWhereAndOpensNoEditor) {
+  const fs::path broken = m_folder / "broken.ctb";
+  std::ofstream(broken) << "{\n  \"format\": ,\n}\n";
+  const ProgramRun run = RunTabrix("--screenshot " + Quoted(m_folder / "shots") + " " + Quoted(broken));
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.output.find("broken.ctb"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("line 2"), std::string::npos) << run.output;
+  EXPECT_FALSE(fs::exists(m_folder / "shots" / "1-general.png"));
+}
+
+TEST_F(TabrixProgram, NewRefusesAWrongExtensionAndAnExistingFile) {
+  ProgramRun run = RunTabrix("--new " + Quoted(m_folder / "table.txt"));
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.output.find(".ctb"), std::string::npos) << run.output;
+  EXPECT_FALSE(fs::exists(m_folder / "table.txt"));
+
+  const fs::path existing = m_folder / "kept.stb";
+  std::ofstream(existing) << "not a table";
+  run = RunTabrix("--new " + Quoted(existing));
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.output.find("already exists"), std::string::npos) << run.output;
+  std::ifstream in(existing);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "not a table");
+}
+
+TEST_F(TabrixProgram, AProgramWithoutTheEditorModuleBesideItSaysWhatIsMissing) {
+  const fs::path lonely = m_folder / "tabrix";
+  fs::copy_file(TABRIX_PROGRAM, lonely);
+  // The platform libraries are found through the library path; the module is looked for
+  // beside the program only.
+  const std::string libraries = "LD_LIBRARY_PATH='" + fs::path(TABRIX_PROGRAM).parent_path().string() + "'";
+  const ProgramRun run = RunTabrix("--screenshot " + Quoted(m_folder / "shots") + " " TABRIX_EXAMPLES "/workshop.stb",
+                            lonely.string(), libraries);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.output.find("libtabrixres.so cannot be loaded from " + m_folder.string()), std::string::npos)
+      << run.output;
+}
+
+TEST_F(TabrixProgram, UsageErrorsExplainTheCommandLine) {
+  const ProgramRun run = RunTabrix("--screenshot only-a-folder");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.output.find("usage: tabrix FILE"), std::string::npos) << run.output;
+}
+
+}  // namespace
