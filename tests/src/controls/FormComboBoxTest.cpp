@@ -430,6 +430,49 @@ TEST_F(FormComboBoxes, EscapeOutsideTheGridLeavesTheValueAndClosesTheDialog)
     EXPECT_EQ(m_dialog.SelChanges(kLinetypeId), 0);
 }
 
+// A grid moves between its cells with the arrow keys and Return; the open list of its
+// editor takes those keys first.
+class CGridLikeDialog : public CComboDialog
+{
+public:
+    using CComboDialog::CComboDialog;
+    int m_nNavigationKeys = 0;
+
+    BOOL PreTranslateMessage(MSG* pMsg) override
+    {
+        if (pMsg->message == WM_KEYDOWN && (pMsg->wParam == VK_DOWN || pMsg->wParam == VK_RETURN))
+        {
+            ++m_nNavigationKeys;
+            return TRUE;
+        }
+        return CComboDialog::PreTranslateMessage(pMsg);
+    }
+};
+
+TEST_F(FormComboBoxes, KeysOfTheOpenListGoToTheComboBoxBeforeItsParent)
+{
+    CGridLikeDialog grid(&m_template);
+    CFormEndStyleComboBox& endStyle = grid.m_endStyle;
+    m_robot.OnModal(kTitle, [&](HWND, Robot& robot) {
+        endStyle.SetFocus();
+        robot.Press(VK_DOWN);
+        PumpModal();
+        EXPECT_EQ(grid.m_nNavigationKeys, 1) << "a closed combo box leaves the key to its parent";
+        EXPECT_EQ(endStyle.GetValue(), 0);
+        robot.Press(VK_F4);
+        robot.Press(VK_DOWN);
+        robot.Press(VK_DOWN);
+        robot.Press(VK_RETURN);
+        PumpModal();
+        EXPECT_EQ(grid.m_nNavigationKeys, 1);
+        EXPECT_FALSE(endStyle.GetDroppedState());
+        EXPECT_EQ(endStyle.GetValue(), 2);
+        EXPECT_EQ(endStyle.m_nCurIndex, 2);
+        robot.Press(VK_ESCAPE);
+    });
+    EXPECT_EQ(grid.DoModal(), IDCANCEL);
+}
+
 // ---- The choose-another-colour item and the colour dialog ----------------------------------
 
 TEST_F(FormComboBoxes, TheChooseColourItemExistsOnlyWhileTheListIsOpen)
