@@ -22,19 +22,20 @@ DialogItemTemplate Control(const wchar_t* className, int id, DWORD style, short 
   return item;
 }
 
-// Room for the longest message with a name of a few dozen characters in three lines.
+// The message line has room for four lines: the longest message with a name of a few
+// dozen characters.
 DialogTemplate AddStyleDialog() {
   DialogTemplate dialog;
   dialog.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
   dialog.cx = 250;
-  dialog.cy = 92;
+  dialog.cy = 101;
   dialog.title = L"Add Plot Style";
   dialog.items = {
       Control(L"Static", 0xFFFF, SS_LEFT, 7, 9, 236, 8, L"&Plot style name:"),
       Control(L"Edit", 1410, WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, 7, 20, 236, 14),
-      Control(L"Static", 1420, SS_LEFT | SS_NOPREFIX, 7, 40, 236, 26),
-      Control(L"Button", IDOK, WS_TABSTOP | BS_DEFPUSHBUTTON, 139, 71, 50, 14, L"OK"),
-      Control(L"Button", IDCANCEL, WS_TABSTOP | BS_PUSHBUTTON, 193, 71, 50, 14, L"Cancel"),
+      Control(L"Static", 1420, SS_LEFT | SS_NOPREFIX, 7, 40, 236, 34),
+      Control(L"Button", IDOK, WS_TABSTOP | BS_DEFPUSHBUTTON, 139, 80, 50, 14, L"OK"),
+      Control(L"Button", IDCANCEL, WS_TABSTOP | BS_PUSHBUTTON, 193, 80, 50, 14, L"Cancel"),
   };
   return dialog;
 }
