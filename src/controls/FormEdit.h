@@ -5,13 +5,14 @@
 // control directly; every change is written back as a normalised number, so the owner
 // can read GetValue at each text change.
 #include "platform/mfc/Edit.h"
+#include "src/model/FormStyle.h"
 
 class CFormEdit : public CEdit
 {
     DECLARE_DYNAMIC(CFormEdit)
 public:
     // The varies value: an empty text while m_bAllowVaries is on.
-    static constexpr int kVariesValue = -1;
+    static constexpr int kVariesValue = CFormStyle::kVaries;
     // The text shown for 0 while m_bZeroText is on.
     static constexpr UINT kZeroTextStringID = 25;
 
