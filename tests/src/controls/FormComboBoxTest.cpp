@@ -9,7 +9,9 @@
 #include "platform/ctl/ListBox.h"
 #include "platform/ctl/TabControl.h"
 #include "platform/dlg/Dialog.h"
+#include "platform/gdi/Palette.h"
 #include "platform/gdi/SysColors.h"
+#include "platform/gdi/SysMetrics.h"
 #include "platform/mfc/Afx.h"
 #include "platform/testkit/Robot.h"
 #include "src/controls/FormBoolComboBox.h"
@@ -21,6 +23,7 @@
 #include "src/controls/FormLineWeightComboBox.h"
 #include "src/main/ColorDialog.h"
 #include "src/main/PaletteTable.h"
+#include "src/main/SharedPalette.h"
 #include "tests/resources/ResourceLibraryFixture.h"
 
 #include <gtest/gtest.h>
@@ -690,6 +693,40 @@ TEST_F(FormComboBoxes, TheOpenColourListShowsThePaletteMosaicOnTheChooseItem)
     EXPECT_GE(colors.size(), 20u);
     EXPECT_EQ(m_robot.PixelAt(hList, CPoint(item.left + 2, item.top + 3)), RGB(0, 0, 0));
     m_robot.Press(VK_ESCAPE);
+}
+
+// On a 256-colour display the pages hand the colour combo box the shared palette: the
+// mosaic then shows far more than the twenty static colours.
+TEST_F(FormComboBoxes, OnAPaletteDisplayTheMosaicIsDrawnWithTheSharedPalette)
+{
+    struct PaletteDisplay
+    {
+        PaletteDisplay() { SetDisplayColorDepth(8); }
+        ~PaletteDisplay()
+        {
+            DeleteSharedPalette();
+            SetDisplayColorDepth(32);
+        }
+    } paletteDisplay;
+    ASSERT_NE(CreateSharedPalette(), nullptr);
+    m_dialog.m_color.m_hPalette = HPALETTE(*g_pSharedPalette);
+    OpenModeless();
+    CFormColorComboBox& color = m_dialog.m_color;
+    m_robot.Click(color.m_hWnd);
+    HWND hList = ListOf(color);
+    RECT item{};
+    SendMessage(hList, LB_GETITEMRECT, 8, reinterpret_cast<LPARAM>(&item));
+    const int nSide = item.bottom - 1 - item.top;
+    std::set<COLORREF> colors;
+    for (int y = item.top + 3; y < item.top + nSide - 3; ++y)
+        for (int x = item.left + 3; x < item.left + nSide - 3; ++x)
+            colors.insert(m_robot.PixelAt(hList, CPoint(x, y)));
+    SendMessage(hList, LB_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&item));
+    const CPoint red(item.left + (item.bottom - item.top) / 2, (item.top + item.bottom) / 2);
+    EXPECT_EQ(m_robot.PixelAt(hList, red), RGB(255, 0, 0));
+    m_robot.Press(VK_ESCAPE);
+    m_dialog.DestroyWindow();
+    EXPECT_GT(colors.size(), 30u);
 }
 
 }  // namespace
