@@ -648,7 +648,6 @@ TEST_F(FormComboBoxes, ADisabledBitmapComboBoxDrawsItsImagesGreyed)
     const SampleInk disabled = CountInk(m_robot, endStyle.m_hWnd, image);
     EXPECT_EQ(disabled.nBlack, 0);
     EXPECT_GT(disabled.nShadow, 20) << "the same image in the embossed grey";
-    m_robot.WritePng(m_dialog.m_hWnd, "form_combo_boxes_disabled.png");
 }
 
 TEST_F(FormComboBoxes, SwatchesShowTheColourButItemZeroHasNone)
@@ -677,7 +676,6 @@ TEST_F(FormComboBoxes, TheOpenColourListShowsThePaletteMosaicOnTheChooseItem)
     HWND hList = ListOf(color);
     RECT item{};
     SendMessage(hList, LB_GETITEMRECT, 8, reinterpret_cast<LPARAM>(&item));
-    m_robot.WritePng(hList, "form_color_combo_open.png");
     // Inside the black frame of the square swatch: palette colours only, many of them.
     const int nSide = item.bottom - 1 - item.top;
     std::set<COLORREF> colors;
