@@ -59,7 +59,7 @@ UINT_PTR MessageQueue::SetTimer(HWND hwnd, UINT_PTR id, UINT elapse, TIMERPROC p
       t.elapse = elapse;
       t.proc = proc;
       t.due = due;
-      return hwnd ? 1 : id;
+      return hwnd ? (id ? id : 1) : id;
     }
   }
   m_timers.push_back({hwnd, id, elapse, proc, due});

@@ -73,6 +73,7 @@ constexpr DWORD WS_EX_DLGMODALFRAME = 0x00000001, WS_EX_NOPARENTNOTIFY = 0x00000
 
 // Class styles.
 constexpr UINT CS_VREDRAW = 0x0001, CS_HREDRAW = 0x0002, CS_DBLCLKS = 0x0008, CS_SAVEBITS = 0x0800,
+               CS_BYTEALIGNCLIENT = 0x1000,
                CS_DROPSHADOW = 0x00020000;
 
 // CreateWindow defaults.

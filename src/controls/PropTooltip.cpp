@@ -14,18 +14,10 @@ BEGIN_MESSAGE_MAP(CPropTooltip, CWnd)
     ON_MESSAGE(WM_MBUTTONDOWN, &CPropTooltip::OnMiddleButtonDown)
 END_MESSAGE_MAP()
 
-namespace
-{
-
-// Asks for a byte-aligned client area; a display of our own has no use for it.
-constexpr UINT kByteAlignClient = 0x1000;
-
-}  // namespace
-
 BOOL CPropTooltip::CreateTip(CWnd* pOwner)
 {
     LPCTSTR pszClass =
-        AfxRegisterWndClass(CS_HREDRAW | CS_VREDRAW | CS_SAVEBITS | kByteAlignClient, LoadCursor(nullptr, IDC_ARROW),
+        AfxRegisterWndClass(CS_HREDRAW | CS_VREDRAW | CS_SAVEBITS | CS_BYTEALIGNCLIENT, LoadCursor(nullptr, IDC_ARROW),
                             reinterpret_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
     return CreateEx(WS_EX_TOOLWINDOW, pszClass, L"", WS_POPUP | WS_BORDER, 0, 0, 1, 1,
                     pOwner ? pOwner->GetSafeHwnd() : nullptr, nullptr);

@@ -146,7 +146,10 @@ TEST(Timers, SettingAgainRestartsTheInterval) {
   });
   SetTimer(w, 1, 10, nullptr);
   robot.Advance(8);
-  SetTimer(w, 1, 10, nullptr);
+  EXPECT_EQ(SetTimer(w, 1, 10, nullptr), 1u);
+  EXPECT_EQ(SetTimer(w, 7, 10, nullptr), 7u);
+  EXPECT_EQ(SetTimer(w, 7, 10, nullptr), 7u);  // restarting answers the timer's id too
+  KillTimer(w, 7);
   robot.Advance(8);
   EXPECT_EQ(ticks, 0);
   robot.Advance(2);
