@@ -75,18 +75,22 @@ BOOL CFormEdit::SetValue(int nValue)
 
 BOOL CFormEdit::StepValue(int nDirection, int nStep)
 {
-    const int nValue = GetValue();
-    const int nAbsStep = nStep < 0 ? -nStep : nStep;
+    // Worked out wide: a value read from a long text stops at INT_MAX, and one more step
+    // must be refused as beyond the maximum rather than wrap round.
+    const long long nValue = GetValue();
+    const long long nAbsStep = nStep < 0 ? -static_cast<long long>(nStep) : nStep;
     if (nAbsStep == 0)
         return TRUE;
-    int nNewValue = 0;
+    long long nNewValue = 0;
     if (nDirection > 0)
         nNewValue = nValue >= 0 ? nValue + nAbsStep : 0;
     else if (nValue > nAbsStep)
         nNewValue = nValue - nAbsStep;
     else if (m_bAllowVaries && nValue < 1)
         nNewValue = kVariesValue;
-    return SetValue(nNewValue);
+    if (nNewValue < INT_MIN || nNewValue > INT_MAX)
+        return FALSE;
+    return SetValue(static_cast<int>(nNewValue));
 }
 
 // ---- Creation, focus and mouse ------------------------------------------------------------
