@@ -86,8 +86,10 @@ INT_PTR CEditorHost::Open(const std::wstring& path, bool modal)
 int CEditorHost::EditModal(const std::wstring& path)
 {
     const INT_PTR result = Open(path, true);
+    // A modal editor does not tell where it saved: a conversion or Save As may have chosen
+    // another file than the one opened.
     if (result == IDOK)
-        std::printf("%s: saved\n", WideToUtf8(path).c_str());
+        std::printf("%s: closed with Save & Close\n", WideToUtf8(path).c_str());
     return result == IDOK || result == IDCANCEL ? kExitOk : kExitFailed;
 }
 
