@@ -1,7 +1,5 @@
 #include "hostlibs/tintdlg/ColorPreview.h"
-#include "platform/win/WindowState.h"
 
-#include <map>
 
 #include "hostlibs/tintdlg/TintControls.h"
 #include "platform/base/Color.h"
@@ -9,10 +7,7 @@
 #include "platform/gdi/DC.h"
 #include "platform/gdi/Pen.h"
 #include "platform/gdi/SysColors.h"
-
-namespace {
-
-}  // namespace
+#include "platform/win/WindowState.h"
 
 LRESULT ColorPreview::WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   return StateWindowProc<ColorPreview>(hwnd, msg, wParam, lParam);

@@ -1,8 +1,6 @@
 #include "hostlibs/tintdlg/SwatchGrid.h"
-#include "platform/win/WindowState.h"
 
 #include <algorithm>
-#include <map>
 
 #include "hostlibs/tintdlg/IndexColors.h"
 #include "hostlibs/tintdlg/TintControls.h"
@@ -10,6 +8,7 @@
 #include "platform/ctl/DialogCodes.h"
 #include "platform/gdi/DC.h"
 #include "platform/gdi/SysColors.h"
+#include "platform/win/WindowState.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "platform/ctl/ButtonControl.h"
-#include "platform/win/WindowState.h"
 
 #include <algorithm>
 #include <string>
 
+#include "platform/ctl/ControlFont.h"
 #include "platform/ctl/ControlGlyphs.h"
 #include "platform/ctl/ControlRegistry.h"
 #include "platform/ctl/DialogCodes.h"
@@ -12,6 +12,7 @@
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/SysColors.h"
 #include "platform/win/WinApi.h"
+#include "platform/win/WindowState.h"
 
 namespace {
 constexpr int kBoxSize = 13;
@@ -20,10 +21,7 @@ constexpr int kBoxGap = 4;
 void Register() { ButtonControl::RegisterClass(); }
 const ControlClassRegistrar kRegistrar(&Register);
 
-HFONT FontOf(HWND hwnd) {
-  auto font = reinterpret_cast<HFONT>(SendMessage(hwnd, WM_GETFONT, 0, 0));
-  return font ? font : reinterpret_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
-}
+HFONT FontOf(HWND hwnd) { return ControlFontOrDefault(reinterpret_cast<HFONT>(SendMessage(hwnd, WM_GETFONT, 0, 0))); }
 }  // namespace
 
 void ButtonControl::RegisterClass() {

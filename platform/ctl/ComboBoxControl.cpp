@@ -1,5 +1,4 @@
 #include "platform/ctl/ComboBoxControl.h"
-#include "platform/win/WindowState.h"
 
 #include <algorithm>
 
@@ -12,6 +11,7 @@
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/SysColors.h"
 #include "platform/gdi/SysMetrics.h"
+#include "platform/win/WindowState.h"
 
 namespace {
 

@@ -1,5 +1,4 @@
 #include "platform/ctl/EditControl.h"
-#include "platform/win/WindowState.h"
 
 #include <algorithm>
 #include <cwctype>
@@ -16,6 +15,7 @@
 #include "platform/ole/Clipboard.h"
 #include "platform/ole/GlobalMemory.h"
 #include "platform/win/WinApi.h"
+#include "platform/win/WindowState.h"
 
 namespace {
 constexpr UINT_PTR kCaretTimer = 0x4543;

@@ -1,5 +1,4 @@
 #include "platform/ctl/HeaderControl.h"
-#include "platform/win/WindowState.h"
 
 #include <algorithm>
 #include <cwchar>
@@ -11,6 +10,7 @@
 #include "platform/gdi/DC.h"
 #include "platform/gdi/SysColors.h"
 #include "platform/win/WinApi.h"
+#include "platform/win/WindowState.h"
 
 namespace {
 

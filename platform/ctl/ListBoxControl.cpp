@@ -1,5 +1,4 @@
 #include "platform/ctl/ListBoxControl.h"
-#include "platform/win/WindowState.h"
 
 #include <algorithm>
 #include <cwctype>
@@ -13,6 +12,7 @@
 #include "platform/gdi/DC.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/SysColors.h"
+#include "platform/win/WindowState.h"
 
 namespace {
 

@@ -1,5 +1,4 @@
 #include "platform/ctl/ListViewControl.h"
-#include "platform/win/WindowState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +15,7 @@
 #include "platform/gdi/SysColors.h"
 #include "platform/gdi/SysMetrics.h"
 #include "platform/win/WinApi.h"
+#include "platform/win/WindowState.h"
 
 namespace {
 

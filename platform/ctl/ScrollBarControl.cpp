@@ -1,11 +1,11 @@
 #include "platform/ctl/ScrollBarControl.h"
-#include "platform/win/WindowState.h"
 
 #include "platform/ctl/ControlRegistry.h"
 #include "platform/ctl/DialogCodes.h"
 #include "platform/ctl/ScrollBarTracker.h"
 #include "platform/gdi/DC.h"
 #include "platform/win/WinApi.h"
+#include "platform/win/WindowState.h"
 
 namespace {
 void Register() { ScrollBarControl::RegisterClass(); }

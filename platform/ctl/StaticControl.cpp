@@ -1,8 +1,8 @@
 #include "platform/ctl/StaticControl.h"
-#include "platform/win/WindowState.h"
 
 #include <string>
 
+#include "platform/ctl/ControlFont.h"
 #include "platform/ctl/ControlRegistry.h"
 #include "platform/ctl/DialogCodes.h"
 #include "platform/gdi/Bitmap.h"
@@ -11,15 +11,13 @@
 #include "platform/gdi/SysColors.h"
 #include "platform/win/Icon.h"
 #include "platform/win/WinApi.h"
+#include "platform/win/WindowState.h"
 
 namespace {
 void Register() { StaticControl::RegisterClass(); }
 const ControlClassRegistrar kRegistrar(&Register);
 
-HFONT FontOf(HWND hwnd) {
-  auto font = reinterpret_cast<HFONT>(SendMessage(hwnd, WM_GETFONT, 0, 0));
-  return font ? font : reinterpret_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
-}
+HFONT FontOf(HWND hwnd) { return ControlFontOrDefault(reinterpret_cast<HFONT>(SendMessage(hwnd, WM_GETFONT, 0, 0))); }
 }  // namespace
 
 void StaticControl::RegisterClass() {

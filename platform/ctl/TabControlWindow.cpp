@@ -1,8 +1,6 @@
 #include "platform/ctl/TabControlWindow.h"
-#include "platform/win/WindowState.h"
 
 #include <algorithm>
-#include <map>
 
 #include "platform/ctl/ControlFont.h"
 #include "platform/ctl/ControlRegistry.h"
@@ -11,6 +9,7 @@
 #include "platform/gdi/ImageList.h"
 #include "platform/gdi/SysColors.h"
 #include "platform/win/WinApi.h"
+#include "platform/win/WindowState.h"
 
 namespace {
 

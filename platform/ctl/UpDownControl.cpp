@@ -1,5 +1,4 @@
 #include "platform/ctl/UpDownControl.h"
-#include "platform/win/WindowState.h"
 
 #include <algorithm>
 #include <cwctype>
@@ -12,6 +11,7 @@
 #include "platform/gdi/SysColors.h"
 #include "platform/gdi/SysMetrics.h"
 #include "platform/win/WinApi.h"
+#include "platform/win/WindowState.h"
 
 namespace {
 
