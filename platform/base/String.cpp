@@ -87,7 +87,7 @@ struct ArgValue {
   const void* p = nullptr;
 };
 
-// Parses the spec after '%' at pos; on success pos points past the conversion character.
+// Parses the conversion after '%' at pos; on success pos points past the conversion character.
 bool ParseSpec(const wchar_t* f, size_t& pos, ConversionSpec& spec) {
   size_t i = pos;
   while (f[i] && std::wcschr(L"-+ #0", f[i])) spec.flags += static_cast<char>(f[i++]);
