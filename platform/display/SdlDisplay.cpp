@@ -262,7 +262,8 @@ void SdlDisplay::State::HandleWindowEvent(const SDL_WindowEvent& e) {
 
 void SdlDisplay::State::FocusGained(HWND hwnd) {
   ScreenWindow* sw = Find(hwnd);
-  if (!sw || sw->transient) return;
+  // A focus event of a window hidden since (a closed dialog) must not take the activation back.
+  if (!sw || sw->transient || !IsWindowVisible(hwnd)) return;
   if (IsWindowEnabled(hwnd)) {
     if (GetActiveWindow() != hwnd) SetActiveWindow(hwnd);
     return;
@@ -323,6 +324,11 @@ CSize SdlDisplay::ScreenSize() const {
 }
 
 void SdlDisplay::TopLevelDestroyed(HWND hwnd) { m_state->Close(hwnd); }
+
+void SdlDisplay::TopLevelActivated(HWND hwnd) {
+  ScreenWindow* sw = m_state->Find(hwnd);
+  if (sw && !sw->transient && IsWindowVisible(hwnd)) SDL_RaiseWindow(sw->window);
+}
 
 void SdlDisplay::TopLevelShown(HWND hwnd, bool visible) {
   if (!visible) {

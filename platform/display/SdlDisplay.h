@@ -24,6 +24,7 @@ public:
   void TopLevelTitleChanged(HWND hwnd, const std::wstring& title) override;
   void Present(HWND hwnd, const CRect& dirty) override;
   void SetCursorShape(UINT cursorId) override;
+  void TopLevelActivated(HWND hwnd) override;
   void SetCursorImage(UINT key, const Surface& image, const std::vector<bool>& opaque, POINT hot) override;
   bool WaitForInput(std::optional<std::int64_t> timeoutMs) override;
   void SetClipboardText(const std::wstring& text) override;

@@ -23,6 +23,8 @@ public:
   // The window's rectangle on the screen changed; its surface already has the new size.
   virtual void TopLevelMoved(HWND /*hwnd*/, const CRect& /*screenRect*/) {}
   virtual void TopLevelTitleChanged(HWND /*hwnd*/, const std::wstring& /*title*/) {}
+  // The window system made this window the active one; a desktop gives it the focus too.
+  virtual void TopLevelActivated(HWND /*hwnd*/) {}
   // Pixels inside dirty (window coordinates) changed and may be shown.
   virtual void Present(HWND /*hwnd*/, const CRect& /*dirty*/) {}
   virtual void SetCursorShape(UINT /*cursorId*/) {}

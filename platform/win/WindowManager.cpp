@@ -128,6 +128,7 @@ HWND WindowManager::Activate(HWND hwnd, WORD how) {
   if (m_active != hwnd) return old;
   if (hwnd) {
     if (Window* w = FindWnd(hwnd)) WindowRegistry::Get().RaiseTopLevel(w);
+    CurrentDisplay().TopLevelActivated(hwnd);
     Painting::InvalidateTree(FindWnd(hwnd));
     SendMessage(hwnd, WM_NCACTIVATE, TRUE, 0);
     SendMessage(hwnd, WM_ACTIVATE, MAKEWPARAM(how, 0), reinterpret_cast<LPARAM>(old));
