@@ -1,5 +1,6 @@
 #include "apps/tabrix-controls-demo/ComboDemoDialog.h"
 
+#include "apps/tabrix-controls-demo/EditDemoDialog.h"
 #include "platform/ctl/Button.h"
 #include "platform/ctl/ComboBox.h"
 #include "platform/ctl/Static.h"
@@ -114,7 +115,9 @@ DialogTemplate CComboDemoDialog::MakeTemplate()
     }
     const short yBottom = static_cast<short>(kTop + kKinds * kRowHeight + 6);
     t.items.push_back(Item(WC_STATIC, kValueLineID, SS_LEFT, kLeft, static_cast<short>(yBottom + 4),
-                           static_cast<short>(t.cx - 2 * kLeft - 60), 9, L"Pick a value; the owner's reading shows here."));
+                           static_cast<short>(t.cx - 2 * kLeft - 140), 9, L"Pick a value; the owner's reading shows here."));
+    t.items.push_back(Item(WC_BUTTON, kMoreControlsID, BS_PUSHBUTTON | WS_TABSTOP,
+                           static_cast<short>(t.cx - kLeft - 130), yBottom, 76, 14, L"More controls\x2026"));
     t.items.push_back(Item(WC_BUTTON, IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP, static_cast<short>(t.cx - kLeft - 50),
                            yBottom, 50, 14, L"Close"));
     return t;
@@ -171,6 +174,12 @@ void CComboDemoDialog::ShowValue(int nKind, int nColumn)
 BOOL CComboDemoDialog::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     const int nID = LOWORD(wParam);
+    if (HIWORD(wParam) == BN_CLICKED && nID == kMoreControlsID)
+    {
+        CEditDemoDialog dialog(this);
+        dialog.DoModal();
+        return TRUE;
+    }
     if (HIWORD(wParam) == CBN_SELCHANGE && nID >= ControlID(0, 0) && nID < ControlID(kKinds, 0))
     {
         const int nKind = (nID - 1000) / 10, nColumn = (nID - 1000) % 10;

@@ -2,7 +2,7 @@
 // A dialog with every property combo box four times: as a Form View dialog holds it, in
 // the varies state of a multi-selection, disabled, and as the grid's in-place editor
 // (Escape goes back to the value it was opened with). A line at the bottom says which
-// value the last selection change brought.
+// value the last selection change brought; "More controls..." opens the other controls.
 #include "platform/dlg/DialogTemplate.h"
 #include "platform/mfc/Dialog.h"
 #include "src/controls/FormComboBox.h"
@@ -17,6 +17,8 @@ class CComboDemoDialog : public CDialog
 public:
     static constexpr int kKinds = 7;    // colour, linetype, lineweight, end, join, fill, on/off
     static constexpr int kColumns = 4;  // dialog, varies, disabled, grid editor
+    // Opens the dialog of the number edits, descriptions, styles and colour.
+    static constexpr int kMoreControlsID = 991;
 
     explicit CComboDemoDialog(VX_Smart_Pointer<VX_Style_Sheet_Configuration> pTable);
     ~CComboDemoDialog() override;
