@@ -100,12 +100,28 @@ int CEditorHost::EditModeless(const std::vector<std::wstring>& paths)
     for (const std::wstring& path : paths)
     {
         if (Open(path, false) != 0)
+        {
+            CascadeNewEditor(open);
             ++open;
+        }
         else
             status = kExitFailed;
     }
     RunUntilClosed(open);
     return status;
+}
+
+// Each editor opens centred; side by side they would hide one another, so every further
+// one steps down and to the right of the first (the editor just opened is the active one).
+void CEditorHost::CascadeNewEditor(int opened)
+{
+    constexpr int kStep = 32;
+    HWND editor = GetActiveWindow();
+    RECT rect{};
+    if (opened == 0 || !editor || !GetWindowRect(editor, &rect))
+        return;
+    SetWindowPos(editor, nullptr, rect.left + opened * kStep, rect.top + opened * kStep, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void CEditorHost::RunUntilClosed(int open)

@@ -31,6 +31,7 @@ public:
 private:
     INT_PTR Open(const std::wstring& path, bool modal);
     // Runs the message loop until `open` editors have posted their end; answers each.
+    void CascadeNewEditor(int opened);
     void RunUntilClosed(int open);
     void EndEditor(const MSG& msg);
 
