@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/ctl/ComboBox.h"
+#include "platform/ctl/ControlFont.h"
 #include "platform/ctl/ControlRegistry.h"
 #include "platform/ctl/DialogCodes.h"
 #include "platform/ctl/ListBox.h"
@@ -19,19 +20,6 @@ constexpr int kFrame = 1;        // the flat border
 constexpr int kFieldInset = 3;   // border plus padding around the selection field
 constexpr int kTextIndent = 2;
 
-int FontHeight(HWND hwnd, HFONT font) {
-  HDC hdc = GetDC(hwnd);
-  CDC* dc = CDC::FromHandle(hdc);
-  int height = 13;
-  if (dc) {
-    HGDIOBJ old = dc->SelectObject(font);
-    TEXTMETRICW tm;
-    if (dc->GetTextMetrics(&tm) && tm.tmHeight > 0) height = tm.tmHeight;
-    dc->SelectObject(old);
-  }
-  ReleaseDC(hwnd, hdc);
-  return height;
-}
 
 // The list box message that stands for a combo box message (0: none).
 UINT ListMessageFor(UINT msg) {
@@ -113,7 +101,7 @@ void ComboBoxControl::OnCreate(const CREATESTRUCT& cs) {
   if (m_style & CBS_DISABLENOSCROLL) listStyle |= LBS_DISABLENOSCROLL;
   m_list = CreateWindowEx(WS_EX_TOPMOST | WS_EX_NOACTIVATE | WS_EX_TOOLWINDOW, kComboListClass, L"", listStyle, 0, 0,
                           std::max(cs.cx, 1), 1, m_hwnd, nullptr, nullptr, static_cast<ListBoxHost*>(this));
-  m_fieldHeight = FontHeight(m_hwnd, m_font) + 2;
+  m_fieldHeight = ControlLineHeight(m_font) + 2;
   MeasureItems();
   m_droppedHeight = std::max(0, cs.cy - ClosedHeight());
   m_sizing = true;
@@ -128,7 +116,7 @@ void ComboBoxControl::MeasureItems() {
   if (!parent) return;
   CRect client;
   GetClientRect(m_hwnd, &client);
-  const int fontHeight = FontHeight(m_hwnd, m_font);
+  const int fontHeight = ControlLineHeight(m_font);
   for (const UINT item : {static_cast<UINT>(-1), 0u}) {
     MEASUREITEMSTRUCT mis;
     mis.CtlType = ODT_COMBOBOX;
@@ -325,7 +313,7 @@ LRESULT ComboBoxControl::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_SETFONT:
       m_font = wParam ? reinterpret_cast<HFONT>(wParam) : reinterpret_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
       if (m_list) SendMessage(m_list, WM_SETFONT, wParam, 0);
-      if (!OwnerDrawn() && !m_fieldHeightSet) m_fieldHeight = FontHeight(m_hwnd, m_font) + 2;
+      if (!OwnerDrawn() && !m_fieldHeightSet) m_fieldHeight = ControlLineHeight(m_font) + 2;
       UpdateHeights();
       return 0;
     case WM_GETFONT:

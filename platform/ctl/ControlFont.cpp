@@ -26,6 +26,11 @@ TEXTMETRICW ControlFontMetrics(HFONT font) {
   return tm;
 }
 
+int ControlLineHeight(HFONT font) {
+  const int height = ControlFontMetrics(font).tmHeight;
+  return height > 0 ? height : 13;
+}
+
 int ControlTextWidth(HFONT font, std::wstring_view text) {
   if (text.empty()) return 0;
   CDC& dc = MeasuringDC();

@@ -4,6 +4,7 @@
 #include <cwctype>
 #include <string_view>
 
+#include "platform/ctl/ControlFont.h"
 #include "platform/ctl/ControlRegistry.h"
 #include "platform/ctl/DialogCodes.h"
 #include "platform/ctl/ListBox.h"
@@ -32,19 +33,6 @@ bool StartsWithNoCase(const std::wstring& text, const std::wstring& prefix) {
   return text.size() >= prefix.size() && CompareNoCase(text.substr(0, prefix.size()), prefix) == 0;
 }
 
-int FontHeight(HWND hwnd, HFONT font) {
-  HDC hdc = GetDC(hwnd);
-  CDC* dc = CDC::FromHandle(hdc);
-  int height = 13;
-  if (dc) {
-    HGDIOBJ old = dc->SelectObject(font);
-    TEXTMETRICW tm;
-    if (dc->GetTextMetrics(&tm) && tm.tmHeight > 0) height = tm.tmHeight;
-    dc->SelectObject(old);
-  }
-  ReleaseDC(hwnd, hdc);
-  return height;
-}
 
 }  // namespace
 
@@ -410,7 +398,7 @@ LRESULT ListBoxControl::TextLength(int index) const {
 
 void ListBoxControl::UpdateItemHeightFromFont() {
   if (OwnerDrawn() || m_itemHeightSet) return;
-  m_itemHeight = FontHeight(m_hwnd, m_font);
+  m_itemHeight = ControlLineHeight(m_font);
 }
 
 void ListBoxControl::MeasureFixedItems() {
@@ -424,7 +412,7 @@ void ListBoxControl::MeasureFixedItems() {
   CRect client;
   GetClientRect(m_hwnd, &client);
   mis.itemWidth = static_cast<UINT>(client.Width());
-  mis.itemHeight = static_cast<UINT>(FontHeight(m_hwnd, m_font));
+  mis.itemHeight = static_cast<UINT>(ControlLineHeight(m_font));
   SendMessage(parent, WM_MEASUREITEM, mis.CtlID, reinterpret_cast<LPARAM>(&mis));
   if (mis.itemHeight > 0 && mis.itemHeight <= 255) m_itemHeight = static_cast<int>(mis.itemHeight);
 }
