@@ -34,8 +34,8 @@ def write(path, t):
         f.write("\n")
 
 
-colours = [style("Color_%d" % k) for k in range(1, 256)]
-mapping = ["Color_%d" % k for k in range(1, 256)]
+colours = [style("Pen %d" % k) for k in range(1, 256)]
+mapping = ["Pen %d" % k for k in range(1, 256)]
 
 # Kind 4: every colour plots black, the first seven with their own lineweights.
 mono = [dict(s) for s in colours]
@@ -44,11 +44,11 @@ for k, s in enumerate(mono, start=1):
     s["color_policy"] = 4
     if k <= 7:
         s["lineweight"] = [9, 11, 13, 15, 18, 21, 23][k - 1]
-write("monochrome.ctb", table("ctb", "Everything black; colours 1 to 7 set lineweights.", mono, mapping))
+write("all-black-seven-lineweights.ctb", table("ctb", "Everything black; colours 1 to 7 set lineweights.", mono, mapping))
 
 # Kind 2: an older colour-dependent table that also holds the standard style.
 legacy = [dict(s) for s in colours] + [style("Normal")]
-write("legacy-with-normal.ctb", table("ctb", "Colour-dependent table that can be converted.", legacy, mapping))
+write("convertible-with-normal.ctb", table("ctb", "Colour-dependent table that can be converted.", legacy, mapping))
 
 # A named table with styles of varied properties.
 named = [
@@ -63,4 +63,4 @@ named = [
     style("Pen 7", description="Pen plotter, pen 7", pen=7, virtual_pen=12, adaptive=False),
     style("Greys", description="Grayscale", rgb=(12, 200, 80), method=TRUE_COLOR, policy=2),
 ]
-write("workshop.stb", table("stb", "Workshop drawings", named, scale=2.0, apply_scale=True))
+write("drafting-line-styles.stb", table("stb", "Workshop drawings", named, scale=2.0, apply_scale=True))

@@ -80,7 +80,7 @@ private:
     AddControl(WC_STATIC, L"End ellipsis: a label much too long for the room it has been given",
                SS_LEFT | SS_NOPREFIX | SS_ENDELLIPSIS, CRect(x, y, right, y + 18), kEllipsisId);
     y += 24;
-    AddControl(WC_STATIC, L"/home/drafter/plot styles/monochrome/Shaded Drawings (A1).stb",
+    AddControl(WC_STATIC, L"/home/drafter/plot styles/black and grey/Grey sections with black outlines (A1).stb",
                SS_LEFT | SS_NOPREFIX | SS_PATHELLIPSIS, CRect(x, y, right, y + 18), kPathEllipsisId);
     y += 26;
     HWND icon = AddControl(WC_STATIC, L"", SS_ICON, CRect(x, y, x + 32, y + 32), kIconId);

@@ -18,7 +18,7 @@ constexpr Sample kSamples[] = {
      DT_WORDBREAK | DT_NOPREFIX, 3},
     {L"End ellipsis", L"A description much too long for the width it has been given here",
      DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOPREFIX, 1},
-    {L"Path ellipsis", L"/home/drafter/plot styles/monochrome/Shaded Drawings (A1).stb",
+    {L"Path ellipsis", L"/home/drafter/plot styles/black and grey/Grey sections with black outlines (A1).stb",
      DT_SINGLELINE | DT_PATH_ELLIPSIS | DT_NOPREFIX, 1},
 };
 

@@ -14,6 +14,7 @@
 #include "src/host/TableKind.h"
 #include "src/main/MainDialogMessages.h"
 #include "src/main/SaveFileDialog.h"
+#include "src/main/TabrixDlg.h"
 
 IMPLEMENT_DYNAMIC(CGeneralPage, CFenuiTabChildDialog)
 
@@ -203,10 +204,27 @@ bool CGeneralPage::ApplyToTable()
 {
     if (!ValidateData())
         return false;
+    // Once written, the values equal the table's and HasChanges no longer sees them:
+    // the editor keeps the change in its unsaved-changes flag.
+    if (DiffersFromTable())
+        MarkEditorUnsaved();
     m_spTable->set_table_description(m_strDescription.GetString());
     m_spTable->set_apply_scale_factor(m_bApplyScale != 0);
     m_spTable->set_scale_factor(m_fScaleFactor);
     return true;
+}
+
+bool CGeneralPage::DiffersFromTable() const
+{
+    return m_strDescription.Compare(m_spTable->get_table_description().c_str()) != 0 ||
+           (m_bApplyScale != 0) != m_spTable->get_apply_scale_factor() ||
+           m_fScaleFactor != m_spTable->get_scale_factor();
+}
+
+void CGeneralPage::MarkEditorUnsaved()
+{
+    if (CTabrixDlg* pEditor = CTabrixDlg::FromPage(this))
+        pEditor->SetUnsavedChanges();
 }
 
 BOOL CGeneralPage::OnTabChanging() { return ApplyToTable() ? TRUE : FALSE; }
@@ -250,6 +268,9 @@ void CGeneralPage::OnConvertClicked()
     if (CWnd* pMainDialog = GetParent())
         pMainDialog->SendMessage(WM_TABRIX_SET_TABLE_PATH, 0, reinterpret_cast<LPARAM>(m_strTablePath.GetString()));
     m_spTable->set_color_dependent(false);
+    // The conversion writes no file: until Save & Close writes the named table, Cancel
+    // asks before it discards the conversion.
+    MarkEditorUnsaved();
     if (CWnd* pConvert = GetDlgItem(IDC_CONVERT))
         pConvert->EnableWindow(FALSE);
     ShowIcon(IDI_NAMED_TABLE);

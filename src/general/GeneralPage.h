@@ -72,6 +72,9 @@ private:
     void ShowVersion();
     void RefreshFileTexts();
     bool ChooseConvertedPath(CString& strPath) const;
+    // The validated fields differ from the table's values.
+    bool DiffersFromTable() const;
+    void MarkEditorUnsaved();
 
     VX_Smart_Pointer<VX_Plot_Config_Manager> m_spManager;
     VX_Smart_Pointer<VX_Style_Sheet_Configuration> m_spTable;

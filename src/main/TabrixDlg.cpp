@@ -15,8 +15,6 @@
 #include "src/main/SharedPalette.h"
 #include "src/tableview/TablePage.h"
 
-int g_bUnsavedChanges = 0;
-
 IMPLEMENT_DYNAMIC(CTabrixDlg, CFenuiTabMainDialog)
 
 BEGIN_MESSAGE_MAP(CTabrixDlg, CFenuiTabMainDialog)
@@ -192,7 +190,7 @@ void CTabrixDlg::OnOK()
     // user changed is lost, and Cancel asks before it throws the changes away.
     if (!SaveTable())
     {
-        g_bUnsavedChanges = 1;
+        SetUnsavedChanges();
         return;
     }
     if (m_bModeless)
@@ -208,7 +206,7 @@ bool CTabrixDlg::SaveTable()
 bool CTabrixDlg::HasUnsavedChanges()
 {
     return m_pGeneralPage->HasChanges() || m_pTablePage->IsDirty() || m_pTablePage->HasModifiedRecords() ||
-           m_pFormPage->ApplyAndCheckModified() || g_bUnsavedChanges != 0;
+           m_pFormPage->ApplyAndCheckModified() || m_bUnsavedChanges;
 }
 
 void CTabrixDlg::OnCancel()
@@ -245,6 +243,11 @@ void CTabrixDlg::OnHelp() { _DoHtmlHelp(nullptr, kHelpTopic, 0); }
 
 BOOL CTabrixDlg::FindHelpFile(CString& strPath) { return FindHelpPathname(kHelpTopic, strPath); }
 
+CTabrixDlg* CTabrixDlg::FromPage(const CWnd* pPage)
+{
+    return pPage != nullptr ? DYNAMIC_DOWNCAST(CTabrixDlg, pPage->GetParent()) : nullptr;
+}
+
 LRESULT CTabrixDlg::OnSetTablePath(WPARAM, LPARAM lParam)
 {
     if (lParam != 0)
@@ -262,7 +265,7 @@ void CTabrixDlg::SetTablePath(const CString& strPath)
     m_pGeneralPage->SetTablePath(strPath);
     m_pFormPage->ClearModifiedFlags();
     m_pTablePage->ClearModifiedFlags();
-    g_bUnsavedChanges = 0;
+    m_bUnsavedChanges = false;
     ShowTitle();
 }
 

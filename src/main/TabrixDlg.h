@@ -16,10 +16,6 @@ class CGeneralPage;
 class CFormPage;
 class CTablePage;
 
-// Set whenever the editor writes styles, lineweight values or their units into the
-// table; cleared when the editor is marked saved.
-extern int g_bUnsavedChanges;
-
 class CTabrixDlg : public CFenuiTabMainDialog
 {
     DECLARE_DYNAMIC(CTabrixDlg)
@@ -62,6 +58,15 @@ public:
     // flag cleared, the path on the General page and in the title.
     void SetTablePath(const CString& strPath);
 
+    // The editor a page belongs to (the page's parent window); null for a window that is
+    // not a page of an editor.
+    static CTabrixDlg* FromPage(const CWnd* pPage);
+    // A page wrote a change into the table (styles, lineweights, their units, a
+    // conversion): Cancel asks before it discards the table. Only this editor's own
+    // SetTablePath clears it.
+    void SetUnsavedChanges() { m_bUnsavedChanges = true; }
+    bool HasUnsavedChangesFlag() const { return m_bUnsavedChanges; }
+
     const CString& GetTablePath() const { return m_strTablePath; }
     const VX_Smart_Pointer<VX_Style_Sheet_Configuration>& GetTable() const { return m_spTable; }
     int GetMode() const { return m_nMode; }
@@ -96,6 +101,8 @@ private:
     VX_Smart_Pointer<VX_Style_Sheet_Configuration> m_spTable;
     CFenuiTab m_tab;
     bool m_bModeless = false;
+    // This editor's unsaved-changes flag; every editor in the process keeps its own.
+    bool m_bUnsavedChanges = false;
     int m_nMode;
     HICON m_hIcon = nullptr;
 };

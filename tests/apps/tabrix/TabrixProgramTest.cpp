@@ -52,7 +52,7 @@ protected:
 
 TEST_F(TabrixProgram, ScreenshotWritesOnePictureOfEachTab) {
   const fs::path shots = m_folder / "shots";
-  const ProgramRun run = RunTabrix("--screenshot " + Quoted(shots) + " " TABRIX_EXAMPLES "/legacy-with-normal.ctb");
+  const ProgramRun run = RunTabrix("--screenshot " + Quoted(shots) + " " TABRIX_EXAMPLES "/convertible-with-normal.ctb");
   EXPECT_EQ(run.status, 0) << run.output;
   for (const char* name : {"1-general.png", "2-table-view.png", "3-form-view.png"}) {
     EXPECT_TRUE(fs::exists(shots / name)) << name << "\n" << run.output;
@@ -91,7 +91,7 @@ TEST_F(TabrixProgram, AProgramWithoutTheEditorModuleBesideItSaysWhatIsMissing) {
   // The platform libraries are found through the library path; the module is looked for
   // beside the program only.
   const std::string libraries = "LD_LIBRARY_PATH='" + fs::path(TABRIX_PROGRAM).parent_path().string() + "'";
-  const ProgramRun run = RunTabrix("--screenshot " + Quoted(m_folder / "shots") + " " TABRIX_EXAMPLES "/workshop.stb",
+  const ProgramRun run = RunTabrix("--screenshot " + Quoted(m_folder / "shots") + " " TABRIX_EXAMPLES "/drafting-line-styles.stb",
                             lonely.string(), libraries);
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.output.find("libtabrixres.so cannot be loaded from " + m_folder.string()), std::string::npos)

@@ -6,8 +6,8 @@ namespace {
 
 TEST(StringFormatTest, PrintfConversions) {
   CString s;
-  s.Format(L"%s has %d styles", L"monochrome", 255);
-  EXPECT_EQ(s, L"monochrome has 255 styles");
+  s.Format(L"%s has %d styles", L"all-black", 255);
+  EXPECT_EQ(s, L"all-black has 255 styles");
   s.Format(L"%.2f|%0.4f|%x|%X|%08X|%u", 3.14159, 0.5, 255u, 255u, 0xBEEFu, 4000000000u);
   EXPECT_EQ(s, L"3.14|0.5000|ff|FF|0000BEEF|4000000000");
   s.Format(L"%d,%d,%d", 10, 20, 30);

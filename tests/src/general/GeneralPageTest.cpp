@@ -190,13 +190,18 @@ TEST_F(Conversion, AFreeStbNameConvertsWithoutAFileDialogAndSaveWritesANamedTabl
   Close(kCloseSaved);
 }
 
-TEST_F(Conversion, CancellingAfterAConversionClosesWithoutAQuestion) {
-  const HWND dialog = Open(WriteLegacy());
+// The conversion writes no file, so Cancel asks before it throws the conversion away.
+TEST_F(Conversion, CancellingAfterAConversionAsksAndNoWritesNothing) {
+  const std::wstring path = WriteLegacy();
+  const std::string before = FileBytes(path);
+  const HWND dialog = Open(path);
   robot.ClickControl(GetParent(Control(kConvert)), kConvert);
+  robot.OnModal(L"Plot Style Table Editor - legacy.stb", [](HWND box, Robot& r) { r.ClickControl(box, IDNO); });
   robot.ClickControl(dialog, IDCANCEL);
   EXPECT_FALSE(IsWindowVisible(dialog));
-  EXPECT_EQ(robot.AnswersRun(), 0);
+  EXPECT_EQ(robot.AnswersRun(), 1);
   EXPECT_FALSE(fs::exists(m_folder / "legacy.stb"));
+  EXPECT_EQ(FileBytes(path), before);
 }
 
 TEST_F(Conversion, AnExistingStbFileOpensTheFileDialogOnIt) {

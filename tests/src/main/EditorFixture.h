@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -176,6 +177,26 @@ protected:
       if (HWND control = GetDlgItem(child, id)) return control;
     }
     return nullptr;
+  }
+
+  // Clicks the tab of the given index, as a user switches pages.
+  static void ClickTab(HWND dialog, int index, Robot& r) {
+    HWND tab = GetDlgItem(dialog, kTabControl);
+    RECT item{};
+    SendMessage(tab, TCM_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
+    r.Click(tab, CPoint((item.left + item.right) / 2, (item.top + item.bottom) / 2));
+  }
+
+  static std::string FileBytes(const std::wstring& path) {
+    std::ifstream in(fs::path(WideToUtf8(path)), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+
+  // Ends a modeless editor as the host does after its window closed.
+  static void EndEditor(CTabrixDlg* dialog, WPARAM closeCode) {
+    VX_Smart_Pointer<VX_Style_Sheet_Configuration> table;
+    CString text;
+    EndStyDialog(dialog, table, text, static_cast<int>(closeCode));
   }
 
   // Types text into an edit of the page in place of what it holds.
