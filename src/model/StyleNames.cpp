@@ -2,6 +2,8 @@
 
 #include "src/host/ReservedNames.h"
 
+#include "platform/dlg/MessageBox.h"
+
 #include <cwchar>
 
 bool IsWhiteSpaceCharacter(wchar_t ch) { return ch != 0 && std::wcschr(kWhiteSpaceCharacters, ch) != nullptr; }
@@ -84,6 +86,21 @@ NameVerdict CheckNewStyleName(const CString& name, const std::vector<CString>& l
     return {0, true};
 }
 
+UINT CheckStyleRename(const CString& typed, const CString& currentName, const std::vector<CString>& styleNames)
+{
+    const CString name = TrimStyleName(typed);
+    if (name.IsEmpty())
+        return IDS_NAME_EMPTY;
+    if (HasForbiddenCharacter(name))
+        return IDS_NAME_FORBIDDEN_CHARACTER;
+    // Blanks typed around the style's own name leave it unchanged rather than taken.
+    if (name != currentName && ListHasItem(styleNames, name))
+        return IDS_NAME_IN_USE;
+    if (IsReservedStyleName(name))
+        return IDS_NAME_RESERVED;
+    return 0;
+}
+
 CString FormatNameMessage(UINT id, const CString& name)
 {
     CString format;
@@ -92,4 +109,11 @@ CString FormatNameMessage(UINT id, const CString& name)
     CString message;
     message.FormatMessage(format, static_cast<LPCWSTR>(name));
     return message;
+}
+
+void ShowRenameRefusal(HWND hOwner, UINT id, const CString& name)
+{
+    CString caption;
+    caption.LoadString(IDS_NAME_CAPTION);
+    MessageBox(hOwner, FormatNameMessage(id, name), caption, MB_OK | MB_ICONERROR);
 }

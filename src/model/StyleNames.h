@@ -46,5 +46,16 @@ struct NameVerdict
 // item once white space becomes "_" on both sides. Texts compare ignoring case.
 NameVerdict CheckNewStyleName(const CString& name, const std::vector<CString>& listItemTexts);
 
+// What renaming a style to the typed text makes of it: 0 when the name is taken, else the
+// message that says why not. The first rule that applies decides, on the trimmed text:
+// empty, forbidden character, the name of another style (styleNames compare ignoring
+// case), reserved. The style's own current name, unchanged, is not another style's; a
+// change of its letter case only is. Both style pages' renaming go through here.
+UINT CheckStyleRename(const CString& typed, const CString& currentName, const std::vector<CString>& styleNames);
+
 // The text of message id with name as its argument; empty for no message.
 CString FormatNameMessage(UINT id, const CString& name);
+
+// Tells the user why a rename was refused: a message box owned by hOwner with message id
+// formatted with name, caption string 110 and the error icon.
+void ShowRenameRefusal(HWND hOwner, UINT id, const CString& name);
