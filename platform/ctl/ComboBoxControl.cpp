@@ -160,7 +160,9 @@ CRect ComboBoxControl::DroppedRect() const {
   const DWORD exStyle = static_cast<DWORD>(GetWindowLongPtr(m_list, GWL_EXSTYLE));
   CRect frame(0, 0, 0, rect.Height());
   AdjustWindowRectEx(&frame, style & ~WS_VSCROLL, FALSE, exStyle);
-  const int height = frame.Height();
+  int height = frame.Height();
+  // Without integral height the list takes the extent it was given, not whole rows.
+  if ((GetWindowLongPtr(m_hwnd, GWL_STYLE) & CBS_NOINTEGRALHEIGHT) && m_droppedHeight > 0) height = m_droppedHeight;
   int top = combo.bottom;
   if (top + height > GetSystemMetrics(SM_CYSCREEN) && combo.top - height >= 0) top = combo.top - height;
   return CRect(combo.left, top, combo.left + rect.Width(), top + height);

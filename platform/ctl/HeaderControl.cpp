@@ -84,7 +84,7 @@ LRESULT HeaderControl::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_MOUSELEAVE: OnMouseLeave(); return 0;
     case WM_CAPTURECHANGED:
       if (reinterpret_cast<HWND>(lParam) != m_hwnd && m_mode != Mode::Idle) {
-        if (m_mode == Mode::Tracking) EndTrack();
+        if (m_mode == Mode::Tracking) EndTrack(false);
         m_mode = Mode::Idle;
         m_pressed = -1;
         InvalidateRect(m_hwnd, nullptr, FALSE);
@@ -312,14 +312,17 @@ bool HeaderControl::BeginTrack(int item, CPoint p) {
   if (!IsWindow(m_hwnd) || !ValidIndex(item)) return false;
   m_mode = Mode::Tracking;
   m_tracked = item;
+  m_trackWidth = m_items[item].width;
   m_trackOffset = p.x - ItemRect(item).right;
   SetCapture(m_hwnd);
   return true;
 }
 
+// With HDS_FULLDRAG the width follows the pointer; without it the drag only reports the
+// proposed width, and EndTrack applies it.
 void HeaderControl::TrackTo(CPoint p) {
   const int width = std::max(0, p.x - m_trackOffset - ItemRect(m_tracked).left);
-  if (width == m_items[m_tracked].width) return;
+  if (width == m_trackWidth) return;
   HDITEM data;
   data.mask = HDI_WIDTH;
   data.cxy = width;
@@ -327,17 +330,21 @@ void HeaderControl::TrackTo(CPoint p) {
     ReleaseCapture();
     return;
   }
-  if (m_mode == Mode::Tracking && ValidIndex(m_tracked)) ChangeItem(m_tracked, data);
+  if (!ValidIndex(m_tracked)) return;
+  m_trackWidth = width;
+  if (StyleOf(m_hwnd) & HDS_FULLDRAG) ChangeItem(m_tracked, data);
+  else InvalidateRect(m_hwnd, nullptr, FALSE);
 }
 
-void HeaderControl::EndTrack() {
+void HeaderControl::EndTrack(bool apply) {
   const int item = m_tracked;
   m_tracked = -1;
   if (!ValidIndex(item)) return;
   HDITEM data;
   data.mask = HDI_WIDTH;
-  data.cxy = m_items[item].width;
+  data.cxy = m_trackWidth;
   Notify(HDN_ENDTRACK, item, &data);
+  if (apply && IsWindow(m_hwnd) && ValidIndex(item) && m_items[item].width != m_trackWidth) ChangeItem(item, data);
 }
 
 void HeaderControl::OnMouseMove(CPoint p, WPARAM keys) {
@@ -383,7 +390,7 @@ void HeaderControl::OnButtonUp(CPoint p) {
   m_pressed = -1;
   if (mode == Mode::Tracking) {
     TrackTo(p);
-    EndTrack();
+    EndTrack(true);
   }
   if (GetCapture() == m_hwnd) ReleaseCapture();
   if (!IsWindow(m_hwnd)) return;
@@ -413,6 +420,11 @@ void HeaderControl::Paint(CDC& dc) const {
   HGDIOBJ oldFont = dc.SelectObject(Font());
   for (int i = 0; i < ItemCount(); ++i) PaintItem(dc, i);
   dc.FillSolidRect(CRect(client.left, client.bottom - 1, client.right, client.bottom), GetSysColor(COLOR_BTNSHADOW));
+  if (m_mode == Mode::Tracking && ValidIndex(m_tracked) && !(StyleOf(m_hwnd) & HDS_FULLDRAG)) {
+    // Where the divider will go once the drag ends.
+    const int x = ItemRect(m_tracked).left + m_trackWidth;
+    dc.FillSolidRect(CRect(x - 1, client.top, x + 1, client.bottom), GetSysColor(COLOR_WINDOWTEXT));
+  }
   if (oldFont) dc.SelectObject(oldFont);
 }
 

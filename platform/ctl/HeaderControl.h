@@ -64,7 +64,8 @@ private:
   bool OnSetCursor(LPARAM lParam);
   bool BeginTrack(int item, CPoint p);
   void TrackTo(CPoint p);
-  void EndTrack();
+  // HDN_ENDTRACK; with apply, the tracked width is set (a cancelled drag keeps the old one).
+  void EndTrack(bool apply);
   void SetHot(int item);
   LRESULT Notify(UINT code, int item, HDITEM* data = nullptr, int button = 0) const;
 
@@ -82,6 +83,7 @@ private:
   bool m_pressedIn = false;
   int m_tracked = -1;     // item whose divider is dragged
   int m_trackOffset = 0;  // pointer x minus the item's right edge when tracking began
+  int m_trackWidth = 0;   // the width the drag proposes
   int m_hot = -1;
   bool m_leaveTracked = false;
 };

@@ -72,7 +72,7 @@ LRESULT ListViewControl::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
   }
   switch (msg) {
     case WM_CREATE: {
-      const DWORD headerStyle = WS_CHILD | HDS_HORZ | ((Style() & LVS_NOSORTHEADER) ? 0 : HDS_BUTTONS) |
+      const DWORD headerStyle = WS_CHILD | HDS_HORZ | HDS_FULLDRAG | ((Style() & LVS_NOSORTHEADER) ? 0 : HDS_BUTTONS) |
                                 ((Style() & LVS_NOCOLUMNHEADER) ? 0 : WS_VISIBLE);
       m_header = CreateWindowEx(0, WC_HEADER, L"", headerStyle, 0, 0, 0, 0, m_hwnd,
                                 reinterpret_cast<HMENU>(static_cast<std::uintptr_t>(kHeaderId)), nullptr, nullptr);

@@ -282,11 +282,14 @@ BOOL ScrollWindow(HWND hwnd, int dx, int dy, const RECT* scroll, const RECT*) {
   // Pixels are not moved; the whole area is drawn again, which is exact if not minimal.
   Window* w = FindWnd(hwnd);
   if (!w) return FALSE;
-  for (Window* c : w->children) {
-    if (scroll) continue;
-    c->rect.OffsetRect(dx, dy);
-  }
   InvalidateRect(hwnd, scroll, TRUE);
+  if (scroll) return TRUE;
+  // Moved children draw themselves at their new place; a parent that clips its children
+  // would not reach them.
+  for (Window* c : w->children) {
+    c->rect.OffsetRect(dx, dy);
+    if (c->IsVisibleFlag()) Painting::InvalidateTree(c);
+  }
   return TRUE;
 }
 

@@ -338,6 +338,31 @@ TEST_F(ComboBoxTest, ListOpensBelowOrAboveWhenTheScreenHasNoRoom) {
   EXPECT_LE(above.bottom, screenHeight);
 }
 
+TEST_F(ComboBoxTest, OpenListHeightIsWholeRowsUnlessNoIntegralHeight) {
+  // The extent given at creation is the field plus the open list; 37 pixels of list are
+  // not a whole number of rows.
+  const int listExtent = 37;
+  for (const bool integral : {true, false}) {
+    Create(integral ? 0 : CBS_NOINTEGRALHEIGHT, CRect(20, 20, 180, 20));
+    CRect box;
+    GetWindowRect(combo, &box);
+    SetWindowPos(combo, nullptr, 0, 0, box.Width(), box.Height() + listExtent, SWP_NOMOVE | SWP_NOZORDER);
+    robot.Click(combo);
+    CRect open;
+    GetWindowRect(list, &open);
+    RECT client;
+    GetClientRect(list, &client);
+    const int itemHeight = static_cast<int>(SendMessage(combo, CB_GETITEMHEIGHT, 0, 0));
+    if (integral) {
+      EXPECT_EQ(client.bottom % itemHeight, 0) << client.bottom;
+    } else {
+      EXPECT_EQ(open.Height(), listExtent);
+    }
+    robot.Press(VK_ESCAPE);
+    DestroyWindow(parent);
+  }
+}
+
 TEST_F(ComboBoxTest, ScrollBarStylesGoToTheListNotTheClosedBox) {
   Create();
   RECT window{}, client{};

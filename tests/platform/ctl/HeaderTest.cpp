@@ -65,8 +65,13 @@ TEST_F(HeaderTest, ItemRectsAndHitTests) {
   EXPECT_EQ(SendMessage(header, HDM_GETITEMCOUNT, 0, 0), 2);
 }
 
-TEST_F(HeaderTest, DraggingADividerResizesTheItemLive) {
-  robot.Drag(header, CPoint(100, 10), header, CPoint(140, 10));
+TEST_F(HeaderTest, WithFullDragDraggingADividerResizesTheItemLive) {
+  SetWindowLongPtr(header, GWL_STYLE, GetWindowLongPtr(header, GWL_STYLE) | HDS_FULLDRAG);
+  robot.ButtonDown(header, CPoint(100, 10));
+  robot.MoveTo(header, CPoint(120, 10));
+  EXPECT_EQ(Width(0), 120);
+  robot.MoveTo(header, CPoint(140, 10));
+  robot.ButtonUp(header, CPoint(140, 10));
   EXPECT_EQ(Width(0), 140);
   const std::vector<UINT> codes = Codes();
   ASSERT_FALSE(codes.empty());
@@ -75,6 +80,33 @@ TEST_F(HeaderTest, DraggingADividerResizesTheItemLive) {
   EXPECT_FALSE(parent.SeenOf(HDN_TRACK).empty());
   EXPECT_FALSE(parent.SeenOf(HDN_ITEMCHANGED).empty());
   EXPECT_EQ(parent.SeenOf(HDN_ENDTRACK)[0].newState, 140u);
+}
+
+TEST_F(HeaderTest, WithoutFullDragTheDragOnlyReportsAndTheWidthFollowsOnRelease) {
+  robot.ButtonDown(header, CPoint(100, 10));
+  robot.MoveTo(header, CPoint(120, 10));
+  robot.MoveTo(header, CPoint(150, 10));
+  EXPECT_EQ(Width(0), 100);
+  EXPECT_TRUE(parent.SeenOf(HDN_ITEMCHANGING).empty());
+  ASSERT_EQ(parent.SeenOf(HDN_TRACK).size(), 2u);
+  EXPECT_EQ(parent.SeenOf(HDN_TRACK)[1].newState, 150u);
+  parent.Clear();
+  robot.ButtonUp(header, CPoint(150, 10));
+  EXPECT_EQ(Width(0), 150);
+  const std::vector<UINT> codes = Codes();
+  const std::vector<UINT> expected{HDN_ENDTRACK, HDN_ITEMCHANGING, HDN_ITEMCHANGED};
+  EXPECT_EQ(codes, expected);
+  EXPECT_EQ(parent.SeenOf(HDN_ENDTRACK)[0].newState, 150u);
+}
+
+TEST_F(HeaderTest, WithoutFullDragLosingTheCaptureCancelsTheDrag) {
+  robot.ButtonDown(header, CPoint(100, 10));
+  robot.MoveTo(header, CPoint(150, 10));
+  ReleaseCapture();
+  robot.ButtonUp(header, CPoint(150, 10));
+  EXPECT_EQ(Width(0), 100);
+  EXPECT_EQ(parent.SeenOf(HDN_ENDTRACK).size(), 1u);
+  EXPECT_TRUE(parent.SeenOf(HDN_ITEMCHANGED).empty());
 }
 
 TEST_F(HeaderTest, BeginTrackAnsweredTrueKeepsTheWidth) {

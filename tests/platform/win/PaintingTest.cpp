@@ -24,6 +24,25 @@ TEST(Painting, ParentWithClipChildrenLeavesChildPixelsAlone) {
   EXPECT_EQ(robot.PixelAt(top, CPoint(30, 30)), kBlue);
 }
 
+TEST(Painting, ScrollWindowMovesTheChildrenAndTheyDrawAtTheirNewPlace) {
+  for (const DWORD clip : {DWORD{0}, DWORD{WS_CLIPCHILDREN}}) {
+    Robot robot;
+    HWND top = MakeTestWindow(CRect(0, 0, 200, 150), nullptr, clip, {}, kRed);
+    HWND child = MakeTestWindow(CRect(20, 20, 70, 60), top, 0, {}, kBlue, 1);
+    robot.Pump();
+    ScrollWindow(top, 60, 10, nullptr, nullptr);
+    robot.Pump();
+    RECT placed;
+    GetWindowRect(child, &placed);
+    POINT origin{0, 0};
+    ClientToScreen(top, &origin);
+    EXPECT_EQ(CRect(placed).left - origin.x, 80) << clip;
+    EXPECT_EQ(CRect(placed).top - origin.y, 30) << clip;
+    EXPECT_EQ(robot.PixelAt(top, CPoint(100, 50)), kBlue) << clip;
+    EXPECT_EQ(robot.PixelAt(top, CPoint(30, 30)), kRed) << clip;
+  }
+}
+
 TEST(Painting, ParentWithoutClipChildrenRepaintsItsChildrenAfterItself) {
   Robot robot;
   std::vector<HWND> order;
