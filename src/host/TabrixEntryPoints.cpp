@@ -1,6 +1,7 @@
 #include "src/host/TabrixEntryPoints.h"
 
 #include "hostlibs/regkit/Profile.h"
+#include "platform/ctl/TabControl.h"
 #include "platform/mfc/WaitCursor.h"
 #include "platform/mfc/WinApp.h"
 #include "platform/win/WinApi.h"
@@ -39,6 +40,16 @@ int ModalEditorMode(const wchar_t* pszTablePath)
                                                             : CTabrixDlg::kModeModalNamed;
 }
 
+// Only the tab control's selection: the editor is ending, so no page is asked to leave,
+// which would validate (a message box over a closed editor) and write its values into
+// the table the host may still hold.
+void SelectTableViewTab(CTabrixDlg& dialog)
+{
+    CFenuiTab* pTab = dialog.GetTabControl();
+    if (pTab != nullptr && pTab->m_hWnd != nullptr)
+        pTab->SendMessage(TCM_SETCURSEL, static_cast<WPARAM>(CTabrixDlg::kTabTableView), 0);
+}
+
 INT_PTR RunModalEditor(CTabrixDlg& dialog) { return dialog.DoModal(); }
 
 INT_PTR OpenModelessEditor(CTabrixDlg* pDialog)
@@ -61,7 +72,6 @@ INT_PTR TabrixEx(const wchar_t* pszTablePath, VX_Smart_Pointer<VX_Plot_Config_Ma
                  const wchar_t* pszColorBookLocation)
 {
     AFX_MANAGE_STATE(AfxGetStaticModuleState());
-    CWaitCursor wait;
     if (!GetTabrixApp()->IsStarted() || !spManager || !spSource)
         return bModal ? kNoEditor : 0;
     SetColorBookLocation(pszColorBookLocation);
@@ -71,10 +81,13 @@ INT_PTR TabrixEx(const wchar_t* pszTablePath, VX_Smart_Pointer<VX_Plot_Config_Ma
     CTabrixDlg* pDialog = nullptr;
     try
     {
+        // The wait cursor covers reading the table only, not the editor's session.
+        CWaitCursor wait;
         pDialog = new CTabrixDlg(strTablePath, spManager, spSource, spServices, nMode);
     }
     catch (const VX_Exception& exception)
     {
+        // The constructor made this editor a user of the shared palette before it failed.
         DeleteSharedPalette();
         report_exception(spServices, exception);
         return bModal ? kNoEditor : 0;
@@ -112,10 +125,7 @@ bool EndStyDialog(CTabrixDlg* pDialog, VX_Smart_Pointer<VX_Style_Sheet_Configura
     if (pDialog == nullptr)
         return true;
     if (strText.CompareNoCase(L"-test") == 0)
-    {
-        if (CFenuiTab* pTab = pDialog->GetTabControl())
-            pTab->SetActiveTab(CTabrixDlg::kTabTableView);
-    }
+        SelectTableViewTab(*pDialog);
     if (nCloseCode == static_cast<int>(kCloseSaved))
     {
         spTable = pDialog->GetTable();

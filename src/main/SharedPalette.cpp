@@ -16,6 +16,8 @@ CPalette* g_pSharedPalette = nullptr;
 
 namespace {
 
+int g_nSharedPaletteUsers = 0;
+
 constexpr int kEntryCount = 256;
 // The system keeps its static colours in 0..9 and 246..255; ours go in between.
 constexpr int kFirstFreeEntry = 10;
@@ -84,6 +86,7 @@ void CopyIntoFreeEntries(const VX_Palette& colors, CLogicalPalette& palette)
 
 CPalette* CreateSharedPalette()
 {
+    ++g_nSharedPaletteUsers;
     CLogicalPalette logicalPalette;
     if (!ReadSystemPalette(logicalPalette))
         return g_pSharedPalette;
@@ -103,6 +106,10 @@ CPalette* CreateSharedPalette()
 
 void DeleteSharedPalette()
 {
+    if (g_nSharedPaletteUsers > 0)
+        --g_nSharedPaletteUsers;
+    if (g_nSharedPaletteUsers > 0)
+        return;
     delete g_pSharedPalette;
     g_pSharedPalette = nullptr;
 }

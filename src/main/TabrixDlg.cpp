@@ -103,12 +103,13 @@ CTabrixDlg::CTabrixDlg(const CString& strTablePath, VX_Smart_Pointer<VX_Plot_Con
 
 CTabrixDlg::~CTabrixDlg()
 {
-    DeleteSharedPalette();
     if (m_hWnd)
         DestroyWindow();
     delete m_pGeneralPage;
     delete m_pFormPage;
     delete m_pTablePage;
+    // Last, once no control of this editor can select the palette any more.
+    DeleteSharedPalette();
 }
 
 void CTabrixDlg::DoDataExchange(CDataExchange* pDX)

@@ -204,21 +204,26 @@ TEST_F(Conversion, CancellingAfterAConversionAsksAndNoWritesNothing) {
   EXPECT_EQ(FileBytes(path), before);
 }
 
-TEST_F(Conversion, AnExistingStbFileOpensTheFileDialogOnIt) {
+TEST_F(Conversion, AnExistingStbFileOpensTheFileDialogOnItAndTheChosenNameHasOneExtension) {
   WriteTable("legacy.stb", TableOf(false, 1));
-  const std::wstring path = WriteLegacy();
-  const HWND dialog = Open(path);
-  std::wstring offered;
-  robot.OnModal(L"Save As", [&](HWND box, Robot& r) {
-    offered = WindowText(GetDlgItem(box, kFileDialogNameId));
-    r.Type(L"renamed.stb");
-    r.Press(VK_RETURN);
-  });
-  robot.ClickControl(GetParent(Control(kConvert)), kConvert);
-  EXPECT_EQ(offered, L"legacy.stb");
-  EXPECT_EQ(std::wstring(m_pDialog->GetTablePath().GetString()), PathOf("renamed.stb"));
-  EXPECT_EQ(WindowText(dialog), L"Plot Style Table Editor - renamed.stb");
-  EXPECT_FALSE(m_pDialog->GetTable()->is_color_dependent());
+  for (const wchar_t* typed : {L"renamed.stb", L"renamed"}) {
+    const std::wstring path = WriteLegacy();
+    const HWND dialog = Open(path);
+    std::wstring offered;
+    robot.OnModal(L"Save As", [&](HWND box, Robot& r) {
+      offered = WindowText(GetDlgItem(box, kFileDialogNameId));
+      r.Type(typed);
+      r.Press(VK_RETURN);
+    });
+    robot.ClickControl(GetParent(Control(kConvert)), kConvert);
+    EXPECT_EQ(offered, L"legacy.stb");
+    EXPECT_EQ(std::wstring(m_pDialog->GetTablePath().GetString()), PathOf("renamed.stb")) << WideToUtf8(typed);
+    EXPECT_EQ(WindowText(dialog), L"Plot Style Table Editor - renamed.stb");
+    EXPECT_FALSE(m_pDialog->GetTable()->is_color_dependent());
+    robot.OnModal(TitleFor(PathOf("renamed.stb")), [](HWND box, Robot& r) { r.ClickControl(box, IDNO); });
+    robot.ClickControl(dialog, IDCANCEL);
+    Close(kCloseCancelled);
+  }
 }
 
 struct RefusedCase {
@@ -255,7 +260,8 @@ TEST_F(Conversion, NoCancelOrAWrongNameLeavesTableAndPathAsTheyWere) {
     EXPECT_TRUE(IsWindowEnabled(Control(kConvert))) << c.what;
     ASSERT_EQ(m_otherMessages.size(), c.refusedMessage ? 1u : 0u) << c.what;
     if (c.refusedMessage) {
-      EXPECT_NE(m_otherMessages[0].find(c.typed), std::wstring::npos) << c.what;
+      EXPECT_NE(m_otherMessages[0].find(std::wstring(c.typed) + L"\""), std::wstring::npos)
+          << c.what << ": the name as typed, one extension";
     }
     Close(kCloseCancelled);
   }

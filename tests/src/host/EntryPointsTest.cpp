@@ -1,5 +1,6 @@
 // The editor's entry points as a host calls them: which tab an editor opens on, where
 // the colour books are, the table kinds, saving, and ending a modeless editor.
+#include "platform/mfc/WaitCursor.h"
 #include "platform/testkit/MessageRecorder.h"
 #include "src/host/ReservedNames.h"
 #include "src/host/TableKind.h"
@@ -78,6 +79,50 @@ TEST_F(EntryPoints, EndingWithTestInCapitalsShowsTheTableViewFirstWhateverTheClo
       EXPECT_EQ(text, L"-TEST");
     }
   }
+}
+
+// Pending General edits, one of them out of range: ending the editor with "-test", after
+// its Cancel or from outside while it is open, neither validates them nor writes them.
+TEST_F(EntryPoints, EndingWithTestNeitherAsksNorWritesPendingEdits) {
+  for (bool closedFirst : {true, false}) {
+    auto stored = TableOf(false, 2);
+    stored->set_table_description(L"Stored");
+    stored->set_apply_scale_factor(true);
+    const std::wstring path = WriteTable("pending.stb", stored);
+    CTabrixDlg* dialog = OpenModeless(path);
+    ASSERT_NE(dialog, nullptr);
+    ReplaceText(dialog->m_hWnd, kDescription, L"Pending", robot);
+    ReplaceText(dialog->m_hWnd, kScaleFactor, L"50", robot);
+    if (closedFirst) {
+      robot.OnModal(TitleFor(path), [](HWND box, Robot& r) { r.ClickControl(box, IDNO); });
+      robot.ClickControl(dialog->m_hWnd, IDCANCEL);
+      ASSERT_TRUE(TakeEndMessage().has_value());
+    }
+    const int answersBefore = robot.AnswersRun();
+    const VX_Smart_Pointer<VX_Style_Sheet_Configuration> edited = dialog->GetTable();
+    VX_Smart_Pointer<VX_Style_Sheet_Configuration> table;
+    CString text = L"-test";
+    EXPECT_TRUE(EndStyDialog(dialog, table, text, 2));
+    robot.Pump();
+    EXPECT_EQ(robot.AnswersRun(), answersBefore) << "closed first: " << closedFirst;
+    EXPECT_TRUE(robot.Unanswered().empty()) << "closed first: " << closedFirst;
+    EXPECT_EQ(edited->get_table_description(), VX_String(L"Stored")) << "closed first: " << closedFirst;
+    EXPECT_EQ(edited->get_scale_factor(), 1.0f) << "closed first: " << closedFirst;
+  }
+}
+
+TEST_F(EntryPoints, TheWaitCursorEndsOnceTheModalEditorIsUp) {
+  const std::wstring path = WriteTable("a.stb", TableOf(false, 2));
+  HCURSOR shown = nullptr;
+  int waitCount = -1;
+  EditModal(path, [&](HWND dialog, Robot& r) {
+    r.MoveTo(GetDlgItem(dialog, IDOK));
+    shown = GetCursor();
+    waitCount = AfxWaitCursorCount();
+    r.ClickControl(dialog, IDCANCEL);
+  });
+  EXPECT_EQ(waitCount, 0);
+  EXPECT_EQ(shown, LoadCursor(nullptr, IDC_ARROW));
 }
 
 TEST_F(EntryPoints, EndingANullEditorDoesNothing) {

@@ -179,6 +179,13 @@ protected:
     return nullptr;
   }
 
+  // Editors opened together cover one another; the user brings one forward first.
+  static void BringForward(HWND dialog, Robot& r) {
+    BringWindowToTop(dialog);
+    SetActiveWindow(dialog);
+    r.Pump();
+  }
+
   // Clicks the tab of the given index, as a user switches pages.
   static void ClickTab(HWND dialog, int index, Robot& r) {
     HWND tab = GetDlgItem(dialog, kTabControl);

@@ -86,7 +86,7 @@ TEST_F(SharedPalette, OnAPaletteDisplayTheCubeAndGrayRampFillTheFreeEntries)
     }
 }
 
-TEST_F(SharedPalette, MadeOnceAndDeletedBackToNull)
+TEST_F(SharedPalette, MadeOnceAndDeletedWithItsLastUser)
 {
     SetDisplayColorDepth(8);
     CPalette* first = CreateSharedPalette();
@@ -96,8 +96,15 @@ TEST_F(SharedPalette, MadeOnceAndDeletedBackToNull)
     SetDisplayColorDepth(16);
     EXPECT_EQ(CreateSharedPalette(), first);
     DeleteSharedPalette();
+    DeleteSharedPalette();
+    EXPECT_EQ(g_pSharedPalette, first) << "one user is left";
+    DeleteSharedPalette();
     EXPECT_EQ(g_pSharedPalette, nullptr);
+    DeleteSharedPalette();  // one too many does no harm and counts nothing
     EXPECT_EQ(CreateSharedPalette(), nullptr);
+    DeleteSharedPalette();
+    SetDisplayColorDepth(8);
+    EXPECT_NE(CreateSharedPalette(), nullptr) << "a new first user makes it again";
 }
 
 }  // namespace

@@ -231,6 +231,8 @@ TEST_F(TabrixDlgTest, SaveAsOffersCtbOnlyForAColourTableOf255StylesAndRefusesOth
       {"named", false, 3, L"copy", L"copy.stb"},
       {"capitals", true, 255, L"a.CTB", nullptr},
       {"named as ctb", false, 3, L"b.ctb", nullptr},
+      {"typed with its extension", false, 3, L"a.stb", L"a.stb"},
+      {"colour table typed with its extension", true, 255, L"a.ctb", L"a.ctb"},
   };
   for (const SaveAsCase& c : cases) {
     const VX_Smart_Pointer<VX_Style_Sheet_Configuration> table(TableOf(c.colorDependent, c.styles));
@@ -254,7 +256,8 @@ TEST_F(TabrixDlgTest, SaveAsOffersCtbOnlyForAColourTableOf255StylesAndRefusesOth
       EXPECT_EQ(path, original) << c.what;
       ASSERT_EQ(m_spServices->message_boxes().size(), boxesBefore + 1) << c.what;
       const auto& box = m_spServices->message_boxes().back();
-      EXPECT_NE(box.text.find(c.typed), std::wstring::npos) << c.what;
+      EXPECT_NE(box.text.find(std::wstring(c.typed) + L"\""), std::wstring::npos)
+          << c.what << ": the name as typed, one extension: " << WideToUtf8(box.text);
       EXPECT_EQ(box.caption, L"Plot Style Table Editor");
       EXPECT_EQ(box.flags, 16u);
       EXPECT_EQ(box.number, 0);
