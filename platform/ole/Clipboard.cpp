@@ -25,6 +25,7 @@ struct State {
   HWND owner = nullptr;
   std::vector<Entry> entries;  // in the order they were set
   IDataObject* dataObject = nullptr;
+  HWND oleWindow = nullptr;  // owns what OleSetClipboard offers
   // The desktop's text as last seen, to notice when another program changes it.
   bool desktopSeen = false;
   std::optional<std::wstring> desktopText;
@@ -36,6 +37,29 @@ State& Clip() {
 }
 
 bool Alive(HWND hwnd) { return hwnd && IsWindow(hwnd); }
+
+constexpr const wchar_t* kOleClipboardClass = L"OleClipboardWindow";
+
+LRESULT OleClipboardProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  return DefWindowProc(hwnd, msg, wParam, lParam);
+}
+
+// The clipboard takes data only from an owner, so OLE has a hidden window of its own
+// that owns what OleSetClipboard offers; it is made again if something destroyed it.
+HWND OleClipboardWindow() {
+  State& s = Clip();
+  if (Alive(s.oleWindow)) return s.oleWindow;
+  static bool registered = false;
+  if (!registered) {
+    WNDCLASS wc;
+    wc.lpfnWndProc = &OleClipboardProc;
+    wc.lpszClassName = kOleClipboardClass;
+    registered = RegisterClass(&wc) != 0;
+  }
+  s.oleWindow = CreateWindowEx(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, kOleClipboardClass, L"OLE clipboard", WS_POPUP, 0,
+                               0, 0, 0, nullptr, nullptr, nullptr, nullptr);
+  return s.oleWindow;
+}
 
 // An opener that was destroyed cannot close the clipboard any more.
 bool IsOpen() {
@@ -278,7 +302,8 @@ BOOL EmptyClipboard() {
 }
 
 HGLOBAL SetClipboardData(UINT format, HGLOBAL mem) {
-  if (!IsOpen() || format == 0 || !mem || GlobalFlags(mem) == GMEM_INVALID_HANDLE) return nullptr;
+  // A clipboard emptied while opened without a window has no owner and takes no data.
+  if (!IsOpen() || !Alive(Clip().owner) || format == 0 || !mem || GlobalFlags(mem) == GMEM_INVALID_HANDLE) return nullptr;
   StoreEntry(format, mem);
   if (format == CF_UNICODETEXT) PushDesktopText(TextOfBlock(mem));
   return mem;
@@ -335,7 +360,8 @@ int GetClipboardFormatName(UINT format, LPWSTR buffer, int max) {
 }
 
 HRESULT OleSetClipboard(IDataObject* dataObject) {
-  if (!OpenClipboard(nullptr)) return CLIPBRD_E_CANT_OPEN;
+  const HWND owner = OleClipboardWindow();
+  if (!owner || !OpenClipboard(owner)) return CLIPBRD_E_CANT_OPEN;
   EmptyClipboard();
   State& s = Clip();
   if (dataObject) {

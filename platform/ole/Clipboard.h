@@ -15,8 +15,9 @@
 BOOL OpenClipboard(HWND owner);
 BOOL CloseClipboard();
 BOOL EmptyClipboard();
-// The block, now the clipboard's; nullptr when the clipboard is not open, the format is
-// 0 or the handle is not a live block (delayed rendering is not offered).
+// The block, now the clipboard's; nullptr when the clipboard is not open or has no owner
+// (emptied while opened without a window), the format is 0 or the handle is not a live
+// block (delayed rendering is not offered).
 HGLOBAL SetClipboardData(UINT format, HGLOBAL mem);
 // The clipboard's own block (do not free it); the clipboard must be open.
 HGLOBAL GetClipboardData(UINT format);
@@ -32,7 +33,7 @@ UINT RegisterClipboardFormat(LPCWSTR name);
 int GetClipboardFormatName(UINT format, LPWSTR buffer, int max);
 
 // The OLE clipboard: a data object offered on the clipboard, its formats rendered into
-// blocks when asked for through GetClipboardData.
+// blocks when asked for through GetClipboardData. OLE's own hidden window owns it.
 HRESULT OleSetClipboard(IDataObject* dataObject);
 // The data object on the clipboard, or one over the plain clipboard's blocks. The caller
 // releases it.

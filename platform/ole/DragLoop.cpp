@@ -9,6 +9,10 @@ namespace {
 
 constexpr const wchar_t* kTrackerClass = L"OleDragLoop";
 constexpr DWORD kButtons = MK_LBUTTON | MK_RBUTTON | MK_MBUTTON;
+// While the pointer rests the target still hears DragOver this often, so that it can
+// scroll itself when a drag is held near its edge.
+constexpr UINT_PTR kRestTimer = 1;
+constexpr UINT kRestIntervalMs = 50;
 
 DWORD KeyStateNow() {
   DWORD state = 0;
@@ -35,6 +39,9 @@ public:
   DragLoop(IDataObject* data, DWORD okEffects) : m_data(data), m_okEffects(okEffects) {}
 
   HRESULT Run(DWORD* effect);
+  void Rest() {
+    if (m_state == State::Tracking) Track();
+  }
   void Cancel() {
     if (m_state == State::Tracking) m_state = State::Cancelled;
   }
@@ -67,6 +74,10 @@ DragLoop* g_running = nullptr;
 LRESULT TrackerProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   // Capture taken away or the mode cancelled (a window popping up, the test robot): cancel.
   if ((msg == WM_CAPTURECHANGED || msg == WM_CANCELMODE) && g_running) g_running->Cancel();
+  if (msg == WM_TIMER && wParam == kRestTimer && g_running) {
+    g_running->Rest();
+    return 0;
+  }
   return DefWindowProc(hwnd, msg, wParam, lParam);
 }
 
@@ -127,6 +138,7 @@ HRESULT DragLoop::Run(DWORD* effect) {
   if (const DWORD held = KeyStateNow() & kButtons) m_dropButtons = held;
   g_running = this;
   SetCapture(tracker);
+  SetTimer(tracker, kRestTimer, kRestIntervalMs, nullptr);
   Track();
   if (ButtonsReleased()) m_state = State::Dropping;
   RunModalLoop(
@@ -134,6 +146,7 @@ HRESULT DragLoop::Run(DWORD* effect) {
       [this](MSG& msg) { return PreTranslate(msg); });
   if (m_state == State::Tracking) m_state = State::Cancelled;  // the loop ended by itself (quit)
   g_running = nullptr;
+  KillTimer(tracker, kRestTimer);
   if (GetCapture() == tracker) ReleaseCapture();
   DestroyWindow(tracker);
   SetCursor(cursorBefore);

@@ -1,7 +1,9 @@
 #pragma once
 // The drag loop: a nested message loop under the mouse capture that carries a data
 // object to the drop target under the pointer, in any window of the process. Releasing
-// the buttons drops where the target accepts, Escape or a lost capture cancels. The loop
+// the buttons drops where the target accepts, Escape or a lost capture cancels. The
+// target under the pointer hears DragOver on every move and, while the pointer rests,
+// every 50 ms of the window system's clock. The loop
 // is known to the idle handler as a loop of the window titled kDragLoopTitle, so a test
 // can answer it when it runs out of input.
 #include "platform/ole/OleTypes.h"

@@ -144,6 +144,50 @@ TEST_F(Clipboard, BadCallsAreRefusedAndChangeNothing) {
   CloseClipboard();
 }
 
+TEST_F(Clipboard, DataNeedsAnOwnerSoTheOleClipboardHasAWindowOfItsOwn) {
+  CopyText(a, u"kept");
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  ASSERT_TRUE(EmptyClipboard());
+  HGLOBAL orphan = TextBlock(u"orphan");
+  EXPECT_EQ(SetClipboardData(CF_UNICODETEXT, orphan), nullptr);  // no owner after emptying
+  EXPECT_EQ(GetClipboardOwner(), nullptr);
+  CloseClipboard();
+  GlobalFree(orphan);
+  EXPECT_FALSE(IsClipboardFormatAvailable(CF_UNICODETEXT));
+
+  // A data source with Unicode text: its text reaches the desktop through OLE's owner.
+  auto* source = new COleDataSource;
+  source->CacheGlobalData(CF_UNICODETEXT, TextBlock(u"Thin Red"));
+  ASSERT_TRUE(source->SetClipboard());
+  const HWND owner = GetClipboardOwner();
+  ASSERT_NE(owner, nullptr);
+  EXPECT_NE(owner, a);
+  EXPECT_NE(owner, b);
+  EXPECT_FALSE(IsWindowVisible(owner));
+  EXPECT_EQ(robot.Display().ClipboardText(), std::wstring(L"Thin Red"));
+  EXPECT_EQ(GetOpenClipboardWindow(), nullptr);  // closed again
+
+  // The next data source uses the same window; a destroyed one is made again.
+  auto* next = new COleDataSource;
+  next->CacheGlobalData(CF_UNICODETEXT, TextBlock(u"Kante"));
+  ASSERT_TRUE(next->SetClipboard());
+  EXPECT_EQ(GetClipboardOwner(), owner);
+  DestroyWindow(owner);
+  auto* third = new COleDataSource;
+  third->CacheGlobalData(CF_UNICODETEXT, TextBlock(u"Dritte"));
+  ASSERT_TRUE(third->SetClipboard());
+  EXPECT_NE(GetClipboardOwner(), nullptr);
+  EXPECT_EQ(robot.Display().ClipboardText(), std::wstring(L"Dritte"));
+
+  // While another window holds the clipboard open, OLE cannot place its data.
+  ASSERT_TRUE(OpenClipboard(a));
+  auto* blocked = new COleDataSource;
+  blocked->CacheGlobalData(CF_UNICODETEXT, TextBlock(u"blocked"));
+  EXPECT_FALSE(blocked->SetClipboard());
+  CloseClipboard();
+  EXPECT_EQ(robot.Display().ClipboardText(), std::wstring(L"Dritte"));
+}
+
 TEST_F(Clipboard, DataSourceOnTheClipboardIsReadAsAStreamAndSurvivesUninitialize) {
   EXPECT_EQ(OleInitialize(nullptr), S_OK);
   EXPECT_EQ(OleInitialize(nullptr), S_FALSE);

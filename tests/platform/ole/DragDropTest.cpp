@@ -29,6 +29,8 @@ public:
   std::string dropped;
   CPoint dropPoint;
   DWORD enterKeys = 0;
+  int overs = 0;
+  CPoint lastOver;
 
   DROPEFFECT OnDragEnter(HWND, COleDataObject* data, DWORD keys, CPoint) override {
     Note("enter");
@@ -36,8 +38,10 @@ public:
     enterKeys = keys;
     return Accepts(data) ? DROPEFFECT_COPY : DROPEFFECT_NONE;
   }
-  DROPEFFECT OnDragOver(HWND, COleDataObject*, DWORD, CPoint) override {
+  DROPEFFECT OnDragOver(HWND, COleDataObject*, DWORD, CPoint point) override {
     Note("over");
+    ++overs;
+    lastOver = point;
     cursorsOnOver.push_back(CursorId(GetCursor()));
     return DROPEFFECT_COPY;
   }
@@ -154,6 +158,33 @@ TEST(DragDrop, EscapeCancelsTheDragOverATarget) {
   EXPECT_EQ(GetCapture(), nullptr);
   robot.ButtonUp(to);  // the release after the cancel reaches the window as usual
   EXPECT_EQ(target.events.back(), "leave");
+}
+
+TEST(DragDrop, TheTargetHearsDragOverWhileThePointerRests) {
+  Robot robot;
+  DragSourceWindow from(CRect(0, 0, 200, 100), "styles");
+  HWND to = MakeTestWindow(CRect(300, 0, 600, 200));
+  RecordingTarget target;
+  ASSERT_TRUE(target.Register(to));
+  int oversWhileResting = 0;
+  robot.OnModal(kDragLoopTitle, [&](HWND, Robot& r) {
+    r.MoveTo(to, CPoint(290, 100));  // near the right edge, where a grid scrolls
+    const int before = target.overs;
+    r.Advance(500);
+    oversWhileResting = target.overs - before;
+    r.ButtonUp(to, CPoint(290, 100));
+  });
+  robot.ButtonDown(from.hwnd);
+  EXPECT_GE(oversWhileResting, 9);  // every 50 ms, none of them a move
+  EXPECT_LE(oversWhileResting, 11);
+  EXPECT_EQ(target.lastOver, CPoint(290, 100));
+  EXPECT_EQ(target.events, (std::vector<std::string>{"enter", "over", "drop"}));
+  EXPECT_EQ(target.dropped, "styles");
+
+  // After the loop the timer is gone: time passing calls the target no more.
+  const int after = target.overs;
+  robot.Advance(500);
+  EXPECT_EQ(target.overs, after);
 }
 
 TEST(DragDrop, ReleaseWhereNothingAcceptsDropsNothing) {
