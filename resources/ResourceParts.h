@@ -13,6 +13,7 @@ std::span<const ResourceEntry> BitmapResources();
 std::span<const ResourceEntry> CursorResources();
 std::span<const ResourceEntry> NamingDialogResources();
 std::span<const ResourceEntry> DialogResources();
+std::span<const ResourceEntry> TableTransferResources();
 
 // A text entry; the stored size leaves out the terminating zero.
 template <std::size_t N>

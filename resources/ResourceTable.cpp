@@ -9,7 +9,7 @@ const ResourceTable& Table() {
     std::vector<ResourceEntry> all;
     for (auto part : {StringResources(), StyleStringResources(), ColourDialogStringResources(), IconResources(),
                       BitmapResources(), CursorResources(), DialogResources(),
-                      NamingDialogResources()})
+                      NamingDialogResources(), TableTransferResources()})
       all.insert(all.end(), part.begin(), part.end());
     return all;
   }();
