@@ -754,8 +754,12 @@ LRESULT EditControl::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_PAINT: Paint(); return 0;
     case WM_ERASEBKGND: return TRUE;
     case WM_GETDLGCODE: {
+      // In a dialog a multi-line edit claims Return only with ES_WANTRETURN; Tab,
+      // Shift+Tab and Escape stay with the dialog manager as in any other control.
       LRESULT code = DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
-      if (Multi() && (Style() & ES_WANTRETURN)) code |= DLGC_WANTALLKEYS;
+      const auto* key = reinterpret_cast<const MSG*>(lParam);
+      if (Multi() && (Style() & ES_WANTRETURN) && key && key->message == WM_KEYDOWN && key->wParam == VK_RETURN)
+        code |= DLGC_WANTMESSAGE;
       return code;
     }
     case WM_CHAR: OnChar(static_cast<wchar_t>(wParam)); return 0;

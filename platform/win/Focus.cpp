@@ -10,8 +10,18 @@
 #include "platform/win/WindowManager.h"
 #include "platform/win/WindowRegistry.h"
 
+namespace {
+// A disabled window, or a child inside a disabled parent, takes neither focus nor keys.
+bool CanTakeFocus(HWND hwnd) {
+  for (HWND h = hwnd; h; h = (GetWindowLongPtr(h, GWL_STYLE) & WS_CHILD) ? GetParent(h) : nullptr) {
+    if (!IsWindowEnabled(h)) return false;
+  }
+  return true;
+}
+}  // namespace
+
 HWND SetFocus(HWND hwnd) {
-  if (hwnd && !IsWindow(hwnd)) return nullptr;
+  if (hwnd && (!IsWindow(hwnd) || !CanTakeFocus(hwnd))) return nullptr;
   return WindowManager::Get().SetFocusTo(hwnd);
 }
 HWND GetFocus() { return WindowManager::Get().Focus(); }

@@ -1,5 +1,6 @@
 #include "src/general/GeneralPage.h"
 
+#include <charconv>
 #include <cstdio>
 #include <cwchar>
 
@@ -67,6 +68,16 @@ CString ResourceText(UINT nID)
     return strText;
 }
 
+// The fewest digits that read back as the same float, so that showing a factor and
+// reading it back never changes it (1/3 shows as 0.33333334, not 0.333333).
+CString ScaleFactorText(float fValue)
+{
+    char buffer[64] = {};
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer - 1, fValue);
+    *result.ptr = '\0';
+    return CString(buffer);
+}
+
 bool FileCanBeRead(const CString& strPath)
 {
     std::FILE* pFile = std::fopen(strPath.ToUtf8().c_str(), "rb");
@@ -102,8 +113,27 @@ void CGeneralPage::DoDataExchange(CDataExchange* pDX)
     DDX_Control(pDX, IDC_FILE_NAME, m_staticFileName);
     DDX_Text(pDX, IDC_DESCRIPTION, m_strDescription);
     DDX_Check(pDX, IDC_APPLY_SCALE, m_bApplyScale);
+    ExchangeScaleFactor(pDX);
+}
+
+void CGeneralPage::ExchangeScaleFactor(CDataExchange* pDX)
+{
+    if (!pDX->m_bSaveAndValidate)
+    {
+        SetDlgItemText(IDC_SCALE_FACTOR, ScaleFactorText(m_fScaleFactor));
+        return;
+    }
+    // A switched-off factor is neither read nor validated: its stored value stays as it is.
+    if (!IsScaleFactorEnabled())
+        return;
     DDX_Text(pDX, IDC_SCALE_FACTOR, m_fScaleFactor);
     DDV_MinMaxFloat(pDX, m_fScaleFactor, kMinScaleFactor, kMaxScaleFactor);
+}
+
+bool CGeneralPage::IsScaleFactorEnabled() const
+{
+    const CWnd* pScale = GetDlgItem(IDC_SCALE_FACTOR);
+    return pScale != nullptr && pScale->IsWindowEnabled();
 }
 
 BOOL CGeneralPage::OnInitDialog()
@@ -239,8 +269,14 @@ bool CGeneralPage::HasChanges() const
         return true;
     if ((IsDlgButtonChecked(IDC_APPLY_SCALE) != 0) != m_spTable->get_apply_scale_factor())
         return true;
+    if (!IsScaleFactorEnabled())
+        return false;
     CString strScale;
     GetDlgItemText(IDC_SCALE_FACTOR, strScale);
+    // The text shown for the stored value stands for it, even one that does not read back
+    // as a number.
+    if (strScale.Compare(ScaleFactorText(m_spTable->get_scale_factor())) == 0)
+        return false;
     const float fScale = static_cast<float>(std::wcstod(strScale.GetString(), nullptr));
     return fScale != m_spTable->get_scale_factor();
 }

@@ -74,6 +74,8 @@ private:
     bool ChooseConvertedPath(CString& strPath) const;
     // The validated fields differ from the table's values.
     bool DiffersFromTable() const;
+    void ExchangeScaleFactor(CDataExchange* pDX);
+    bool IsScaleFactorEnabled() const;
     void MarkEditorUnsaved();
 
     VX_Smart_Pointer<VX_Plot_Config_Manager> m_spManager;

@@ -286,7 +286,15 @@ TEST_F(EditTest, SingleLineScrollsToTheCaretOrRefusesWhatDoesNotFit) {
 
 TEST_F(EditTest, MultiLineLinesWrapReturnAndScrolling) {
   Make(ES_MULTILINE | ES_WANTRETURN | WS_VSCROLL, CRect(10, 10, 130, 70), L"first line\r\nsecond");
-  EXPECT_EQ(SendMessage(edit, WM_GETDLGCODE), DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS | DLGC_WANTALLKEYS);
+  // In a dialog it claims Return only; Tab, Shift+Tab and Escape stay with the dialog manager.
+  const auto codeFor = [&](UINT vk) {
+    MSG key{edit, WM_KEYDOWN, vk, 0, 0, {}};
+    return SendMessage(edit, WM_GETDLGCODE, vk, reinterpret_cast<LPARAM>(&key));
+  };
+  const LRESULT plain = DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
+  EXPECT_EQ(SendMessage(edit, WM_GETDLGCODE), plain);
+  EXPECT_EQ(codeFor(VK_RETURN), plain | DLGC_WANTMESSAGE);
+  for (UINT vk : {VK_TAB, VK_ESCAPE}) EXPECT_EQ(codeFor(vk), plain) << vk;
   EXPECT_EQ(SendMessage(edit, EM_GETLINECOUNT), 2);
   EXPECT_EQ(SendMessage(edit, EM_LINEINDEX, 1), 12);
   EXPECT_EQ(SendMessage(edit, EM_LINEINDEX, 5), -1);

@@ -125,6 +125,30 @@ TEST(Input, ContextMenuFromMouseAndKeyboard) {
   EXPECT_EQ(points[2], CPoint(-1, -1));
 }
 
+TEST(Input, ADisabledWindowOrAChildOfOneNeverTakesTheFocusOrTheKeys) {
+  Robot robot;
+  HWND top = MakeTestWindow(CRect(0, 0, 300, 200));
+  HWND a = MakeTestWindow(CRect(0, 0, 50, 50), top, 0, {}, 0xFFFFFFFF, 1);
+  HWND disabled = MakeTestWindow(CRect(60, 0, 110, 50), top, 0, {}, 0xFFFFFFFF, 2);
+  HWND panel = MakeTestWindow(CRect(120, 0, 220, 100), top, 0, {}, 0xFFFFFFFF, 3);
+  HWND inPanel = MakeTestWindow(CRect(0, 0, 40, 40), panel, 0, {}, 0xFFFFFFFF, 4);
+  SetFocus(a);
+  EnableWindow(disabled, FALSE);
+  EnableWindow(panel, FALSE);
+  MessageRecorder rec(disabled), recIn(inPanel);
+  EXPECT_EQ(SetFocus(disabled), nullptr);
+  EXPECT_EQ(SetFocus(inPanel), nullptr);
+  EXPECT_EQ(GetFocus(), a);
+  robot.Click(disabled);
+  robot.Type(L"x");
+  EXPECT_EQ(GetFocus(), a);
+  EXPECT_TRUE(rec.MessagesOf({WM_SETFOCUS, WM_CHAR}).empty());
+  EXPECT_TRUE(recIn.MessagesOf({WM_SETFOCUS, WM_CHAR}).empty());
+  EnableWindow(disabled, TRUE);
+  EXPECT_EQ(SetFocus(disabled), a);
+  EXPECT_EQ(GetFocus(), disabled);
+}
+
 TEST(Input, DisabledOwnerIgnoresClicksWhileItsModalWindowRuns) {
   Robot robot;
   HWND owner = MakeTestWindow(CRect(0, 0, 300, 300));

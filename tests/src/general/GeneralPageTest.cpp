@@ -136,6 +136,79 @@ TEST_F(GeneralPage, UncheckingTheScaleSwitchDisablesTheFactorButKeepsAndSavesIt)
   Close(kCloseSaved);
 }
 
+// The description is a multi-line edit: Tab and Shift+Tab move on through the dialog and
+// type nothing, Escape cancels the dialog as anywhere else in it.
+TEST_F(GeneralPage, TabAndShiftTabVisitEveryControlAndLeaveTheDescriptionAsItWas) {
+  auto table = TableOf(false, 2);
+  table->set_table_description(L"Site plans");
+  const std::wstring path = WriteTable("site.stb", table);
+  const std::string before = FileBytes(path);
+  const HWND dialog = Open(path);
+  robot.Click(Control(kDescription));
+  ASSERT_EQ(GetFocus(), Control(kDescription));
+
+  std::vector<HWND> forward;
+  for (int i = 0; i < 12 && (forward.empty() || GetFocus() != Control(kDescription)); ++i) {
+    robot.Press(VK_TAB);
+    forward.push_back(GetFocus());
+  }
+  ASSERT_EQ(forward.back(), Control(kDescription)) << "Tab comes round to the description again";
+  const std::vector<HWND> expectedVisits = {Control(kApplyScale), GetDlgItem(dialog, IDOK), GetDlgItem(dialog, IDCANCEL),
+                                            GetDlgItem(dialog, kHelpButton), GetDlgItem(dialog, kTabControl)};
+  for (HWND control : expectedVisits)
+    EXPECT_NE(std::find(forward.begin(), forward.end(), control), forward.end()) << GetDlgCtrlID(control);
+  for (HWND visited : forward) EXPECT_TRUE(IsWindowEnabled(visited)) << GetDlgCtrlID(visited);
+  EXPECT_EQ(std::find(forward.begin(), forward.end(), Control(kScaleFactor)), forward.end()) << "switched off";
+
+  std::vector<HWND> backward;
+  for (std::size_t i = 0; i < forward.size(); ++i) {
+    robot.Press(VK_TAB, kShift);
+    backward.push_back(GetFocus());
+  }
+  std::vector<HWND> reversed(forward.rbegin() + 1, forward.rend());
+  reversed.push_back(Control(kDescription));
+  EXPECT_EQ(backward, reversed) << "Shift+Tab visits the same controls the other way";
+  EXPECT_EQ(Text(kDescription), L"Site plans");
+
+  robot.ClickControl(dialog, IDOK);
+  EXPECT_EQ(robot.AnswersRun(), 0);
+  Close(kCloseSaved);
+  EXPECT_EQ(ReadTable(path)->get_table_description(), VX_String(L"Site plans"));
+  EXPECT_EQ(FileBytes(path), before);
+}
+
+TEST_F(GeneralPage, EscapeInTheDescriptionCancelsTheEditor) {
+  const HWND dialog = Open(WriteScaled(1.0f, false));
+  robot.Click(Control(kDescription));
+  robot.Press(VK_ESCAPE);
+  EXPECT_FALSE(IsWindowVisible(dialog));
+  const std::optional<MSG> end = TakeEndMessage();
+  ASSERT_TRUE(end.has_value());
+  EXPECT_EQ(end->wParam, kCloseCancelled);
+  Close(kCloseCancelled);
+}
+
+// A stored factor out of range with the switch off opens, cannot be typed into, and is
+// saved as it was.
+TEST_F(GeneralPage, ASwitchedOffFactorOutOfRangeIsNeitherValidatedNorFocusedAndSavedUnchanged) {
+  const std::wstring path = WriteScaled(50.0f, false);
+  const HWND dialog = Open(path);
+  ASSERT_FALSE(IsWindowEnabled(Control(kScaleFactor)));
+  EXPECT_EQ(Text(kScaleFactor), L"50");
+  robot.Click(Control(kScaleFactor));
+  robot.Type(L"7");
+  EXPECT_NE(GetFocus(), Control(kScaleFactor));
+  EXPECT_EQ(Text(kScaleFactor), L"50");
+
+  robot.ClickControl(dialog, IDOK);
+  EXPECT_TRUE(robot.Unanswered().empty());
+  EXPECT_FALSE(IsWindowVisible(dialog)) << "Save & Close goes through";
+  Close(kCloseSaved);
+  const auto saved = ReadTable(path);
+  EXPECT_EQ(saved->get_scale_factor(), 50.0f);
+  EXPECT_FALSE(saved->get_apply_scale_factor());
+}
+
 TEST_F(GeneralPage, ChangingOnlyTheCaseOfTheDescriptionIsAChange) {
   auto table = TableOf(false, 1);
   table->set_table_description(L"Shop");
