@@ -14,6 +14,7 @@ std::span<const ResourceEntry> CursorResources();
 std::span<const ResourceEntry> NamingDialogResources();
 std::span<const ResourceEntry> DialogResources();
 std::span<const ResourceEntry> TableTransferResources();
+std::span<const ResourceEntry> LineweightResources();
 
 // A text entry; the stored size leaves out the terminating zero.
 template <std::size_t N>

@@ -9,7 +9,8 @@ const ResourceTable& Table() {
     std::vector<ResourceEntry> all;
     for (auto part : {StringResources(), StyleStringResources(), ColourDialogStringResources(), IconResources(),
                       BitmapResources(), CursorResources(), DialogResources(),
-                      NamingDialogResources(), TableTransferResources()})
+                      NamingDialogResources(), TableTransferResources(),
+                      LineweightResources()})
       all.insert(all.end(), part.begin(), part.end());
     return all;
   }();
