@@ -1,176 +1,111 @@
-// tabrix-table: create, list and check plot style table files from the command line.
+// tabrix-table: create, list, check, normalise and compare plot style table files from
+// the command line.
 
-#include "hostlibs/plotcfg/TableReader.h"
-#include "hostlibs/plotcfg/TableWriter.h"
-#include "hostlibs/plotcfg/VX_Style_Sheet_Imp.h"
+#include "apps/tabrix-table/Commands.h"
+#include "apps/tabrix-table/ToolSupport.h"
+
+#include "hostlibs/plotcfg/FileName.h"
 #include "src/service/VX_Exception.h"
 
-#include <algorithm>
-#include <cstdio>
-#include <filesystem>
+#include <clocale>
+#include <exception>
 #include <iostream>
-#include <string>
-#include <vector>
+#include <new>
+#include <string_view>
 
 namespace
 {
-
-std::string StyleCount(std::size_t n)
+struct Command
 {
-    return std::to_string(n) + (n == 1 ? " style" : " styles");
-}
+    std::string_view name;
+    std::string_view synopsis;
+    int (*run)(const std::vector<std::string>& arguments);
+};
 
-constexpr int exit_ok = 0;
-constexpr int exit_failed = 1;
-constexpr int exit_usage = 2;
+const Command commands[] = {
+    {"new", "new --ctb|--stb FILE   create a new table (never overwrites)", run_new_command},
+    {"show", "show FILE              list the table's settings, styles and kept fields", run_show_command},
+    {"check", "check FILE             exit 0 when FILE is a valid table, else 1", run_check_command},
+    {"resave", "resave FILE            read FILE and write it back as the editor saves it", run_resave_command},
+    {"diff", "diff A B               list how table B differs from A; exit 0 equal, 1 different, 2 error",
+     run_diff_command},
+};
 
-const char* const usage_text =
-    "usage: tabrix-table new --ctb|--stb FILE   create a new table (never overwrites)\n"
-    "       tabrix-table show FILE              list the table's settings and styles\n"
-    "       tabrix-table check FILE             exit 0 when FILE is a valid table, else 1\n";
-
-std::string utf8(const VX_String& text)
+void print_usage(std::ostream& out)
 {
-    return VX_String::to_utf8(text.str()).value_or("?");
-}
-
-std::wstring wide_path(const std::string& argument)
-{
-    return VX_String::from_utf8(argument).value_or(std::filesystem::path(argument).wstring());
-}
-
-std::string lower_extension(const std::string& path)
-{
-    std::string extension = std::filesystem::path(path).extension().string();
-    std::transform(extension.begin(), extension.end(), extension.begin(), [](unsigned char c) { return std::tolower(c); });
-    return extension;
-}
-
-int create_table(const std::string& kind, const std::string& path)
-{
-    if (kind != "--ctb" && kind != "--stb")
+    bool first = true;
+    for (const Command& command : commands)
     {
-        std::cerr << usage_text;
-        return exit_usage;
+        out << (first ? "usage: tabrix-table " : "       tabrix-table ") << command.synopsis << "\n";
+        first = false;
     }
-    const bool colorDependent = kind == "--ctb";
-    const std::string wanted = colorDependent ? ".ctb" : ".stb";
-    if (lower_extension(path) != wanted)
+    out << "       tabrix-table --help                 print this text\n";
+}
+
+bool asks_for_help(const std::vector<std::string>& arguments)
+{
+    for (const std::string& argument : arguments)
     {
-        std::cerr << path << ": a " << (colorDependent ? "colour-dependent" : "named") << " table belongs in a "
-                  << wanted << " file\n";
-        return exit_failed;
+        if (argument == "--")
+            return false;
+        if (argument == "--help" || argument == "-h")
+            return true;
     }
-    std::error_code error;
-    if (std::filesystem::exists(path, error))
-    {
-        std::cerr << path << ": already exists; not overwritten\n";
-        return exit_failed;
-    }
-    const auto table = colorDependent ? VX_Style_Sheet_Imp::new_color_dependent() : VX_Style_Sheet_Imp::new_named();
-    CTableWriter::save(*table, wide_path(path));
-    std::cout << path << ": new " << (colorDependent ? "colour-dependent" : "named") << " table with "
-              << StyleCount(table->styles().count()) << "\n";
-    return exit_ok;
+    return false;
 }
 
-void show_style(std::size_t number, const VX_Plot_Style& style)
+int usage_error(const std::string& message)
 {
-    const VX_Smart_Pointer<VX_Color> color = style.get_color();
-    char rgb[64];
-    std::snprintf(rgb, sizeof rgb, "%u,%u,%u method 0x%02X", color->red(), color->green(), color->blue(),
-                  color->method());
-    std::cout << "  " << number << ". " << utf8(style.get_name());
-    if (style.get_object_name() != style.get_name())
-        std::cout << "  (object name " << utf8(style.get_object_name()) << ")";
-    std::cout << "\n";
-    if (!style.get_description().empty())
-        std::cout << "     description: " << utf8(style.get_description()) << "\n";
-    std::cout << "     colour " << rgb << ", policy " << style.get_color_policy() << ", pen "
-              << style.get_physical_pen() << ", virtual pen " << style.get_virtual_pen() << ", screening "
-              << style.get_screening() << "\n"
-              << "     linetype " << style.get_linetype() << ", adaptive " << (style.get_adaptive() ? "on" : "off")
-              << ", lineweight " << style.get_lineweight() << ", end " << style.get_end_style() << ", join "
-              << style.get_join_style() << ", fill " << style.get_fill_style() << "\n";
-}
-
-void show_lineweights(const VX_Style_Sheet_Configuration& table)
-{
-    const bool millimetres = table.get_units_of_lineweights() == 0;
-    std::cout << "Lineweights (shown in " << (millimetres ? "millimetres" : "inches") << "):";
-    for (int i = 0; i < VX_Style_Sheet_Configuration::lineweight_count; ++i)
-    {
-        double value = 0.0;
-        table.get_value_of_lineweight(i, value);
-        char text[32];
-        std::snprintf(text, sizeof text, "%0.4f", millimetres ? value : value / 25.4);
-        std::cout << (i % 9 == 0 ? "\n  " : "  ") << i + 1 << ": " << text;
-    }
-    std::cout << "\n";
-}
-
-void show_color_mapping(const VX_Style_Sheet_Configuration& table)
-{
-    std::cout << "Colour mapping:\n";
-    for (int color = 1; color <= VX_Style_Sheet_Configuration::color_count; ++color)
-    {
-        VX_String name;
-        table.get_color_style_name(name, static_cast<std::int16_t>(color));
-        std::cout << "  " << color << " -> " << (name.empty() ? "(none)" : utf8(name)) << "\n";
-    }
-}
-
-int show_table(const std::string& path)
-{
-    const std::wstring widePath = wide_path(path);
-    const auto table = CTableReader::read(widePath);
-    const VX_Named_Object_List<VX_Plot_Style>& styles = table->styles();
-    std::cout << "File: " << path << "\n"
-              << "Kind: " << (table->is_color_dependent() ? "colour-dependent (ctb)" : "named (stb)") << ", "
-              << StyleCount(styles.count()) << "\n"
-              << "Description: " << utf8(table->get_table_description()) << "\n"
-              << "Scale factor: " << table->get_scale_factor()
-              << (table->get_apply_scale_factor() ? " (applied)" : " (not applied)") << "\n";
-    show_lineweights(*table);
-    if (table->is_color_dependent())
-        show_color_mapping(*table);
-    std::cout << "Styles:\n";
-    std::size_t number = 0;
-    for (const auto& style : styles)
-        show_style(++number, *style);
-    return exit_ok;
-}
-
-int check_table(const std::string& path)
-{
-    const auto table = CTableReader::read(wide_path(path));
-    std::cout << path << ": valid " << (table->is_color_dependent() ? "ctb" : "stb") << " table with "
-              << StyleCount(table->styles().count()) << "\n";
-    return exit_ok;
+    std::cerr << "tabrix-table: " << message << "\n";
+    print_usage(std::cerr);
+    return tool::exit_usage;
 }
 
 int run(const std::vector<std::string>& arguments)
 {
-    if (arguments.size() == 3 && arguments[0] == "new")
-        return create_table(arguments[1], arguments[2]);
-    if (arguments.size() == 2 && arguments[0] == "show")
-        return show_table(arguments[1]);
-    if (arguments.size() == 2 && arguments[0] == "check")
-        return check_table(arguments[1]);
-    std::cerr << usage_text;
-    return exit_usage;
+    if (asks_for_help(arguments))
+    {
+        print_usage(std::cout);
+        return tool::exit_ok;
+    }
+    if (arguments.empty())
+        return usage_error("no command given");
+    for (const Command& command : commands)
+    {
+        if (arguments[0] == command.name)
+            return command.run(std::vector<std::string>(arguments.begin() + 1, arguments.end()));
+    }
+    if (arguments[0].starts_with("-"))
+        return usage_error("unknown option " + arguments[0]);
+    return usage_error("unknown command " + arguments[0]);
 }
 } // namespace
 
 int main(int argc, char** argv)
 {
+    // Messages of the system (strerror) in the user's language and encoding.
+    std::setlocale(LC_ALL, "");
     try
     {
         return run(std::vector<std::string>(argv + 1, argv + argc));
     }
+    catch (const tool::Usage_Error& error)
+    {
+        return usage_error(error.message);
+    }
     catch (const VX_Exception& error)
     {
-        std::cerr << utf8(error.get_message()) << "\n";
-        return exit_failed;
+        std::cerr << CFileName::to_display(error.get_message().str()) << "\n";
+        return tool::exit_failed;
+    }
+    catch (const std::bad_alloc&)
+    {
+        std::cerr << "tabrix-table: out of memory\n";
+        return tool::exit_failed;
+    }
+    catch (const std::exception& error)
+    {
+        std::cerr << "tabrix-table: " << error.what() << "\n";
+        return tool::exit_failed;
     }
 }

@@ -17,18 +17,24 @@ public:
     // and a byte order mark at the very start.
     std::size_t token_start(std::size_t offset) const;
 
-    // "line L, column C" of the byte at offset; columns count characters from 1.
+    // "L:C", the line and column of the byte at offset; columns count characters from 1.
     std::string location(std::size_t offset) const;
 
-    // Raises the file format error "<file>: line L, column C: <what>".
+    // Raises the file format error "<file>:L:C: <what>", the form editors and terminals
+    // jump to.
     [[noreturn]] void fail(std::size_t offset, std::string_view what) const;
     [[noreturn]] void fail(std::size_t offset, std::string_view what, int kind) const;
 
     // Raises the error for a JSON syntax error that the parser reported after reading
-    // position characters (the end of input counts as one), with its own description.
+    // position characters (the end of input counts as one), saying what was wrong in our
+    // own words.
     [[noreturn]] void fail_syntax(std::size_t position, const std::string& parserMessage) const;
 
 private:
+    std::string syntax_fault(const std::string& parserMessage, std::size_t offset) const;
+    std::string quoted_token(std::size_t offset, std::size_t limit) const;
+    std::size_t number_start(std::size_t offset) const;
+
     std::wstring m_strFileName;
     std::string m_strBytes;
 };

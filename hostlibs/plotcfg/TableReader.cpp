@@ -1,5 +1,6 @@
 #include "hostlibs/plotcfg/TableReader.h"
 
+#include "hostlibs/plotcfg/FileName.h"
 #include "hostlibs/plotcfg/SourceText.h"
 #include "hostlibs/plotcfg/TableSaxHandler.h"
 #include "hostlibs/plotcfg/VersionSaxHandler.h"
@@ -52,10 +53,10 @@ private:
 
 std::string narrow_path(const std::wstring& path)
 {
-    auto narrow = VX_String::to_utf8(path);
-    if (!narrow)
+    std::string narrow = CFileName::to_bytes(path);
+    if (narrow.empty())
         throw VX_Exception(vx_exception_invalid_argument, path, L"the file name holds characters that cannot be used");
-    return *narrow;
+    return narrow;
 }
 
 [[noreturn]] void fail_access(const std::wstring& path, const char* doing, int error)
@@ -63,6 +64,13 @@ std::string narrow_path(const std::wstring& path)
     const std::wstring reason = VX_String::from_utf8(std::strerror(error)).value_or(L"unknown error");
     throw VX_Exception(vx_exception_file_access, path,
                        path + L": " + VX_String::from_utf8(doing).value_or(L"") + L": " + reason);
+}
+
+[[noreturn]] void fail_too_large(const std::wstring& path)
+{
+    throw VX_Exception(vx_exception_file_access, path,
+                       path + L": is larger than " + std::to_wstring(CTableReader::max_file_bytes >> 20) +
+                           L" MB, more than any plot style table holds; not read");
 }
 
 template <class Handler>
@@ -75,18 +83,32 @@ void run_parser(const CSourceText& source, Handler& handler, const char*& cursor
 
 std::string CTableReader::read_file(const std::wstring& path)
 {
-    const int fd = ::open(narrow_path(path).c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that opening a FIFO returns at once; it is refused below.
+    const int fd = ::open(narrow_path(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         fail_access(path, "cannot open the table file", errno);
     struct stat info{};
-    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode))
+    if (::fstat(fd, &info) != 0)
+    {
+        const int error = errno;
+        ::close(fd);
+        fail_access(path, "cannot read the table file", error);
+    }
+    if (!S_ISREG(info.st_mode))
     {
         ::close(fd);
-        fail_access(path, "cannot read the table file", EISDIR);
+        const bool folder = S_ISDIR(info.st_mode);
+        throw VX_Exception(vx_exception_file_access, path,
+                           path + (folder ? L": is a folder, not a table file"
+                                          : L": is not a regular file (a device, FIFO or socket); tables are read from files only"));
+    }
+    if (static_cast<std::uintmax_t>(info.st_size) > max_file_bytes)
+    {
+        ::close(fd);
+        fail_too_large(path);
     }
     std::string bytes;
-    if (info.st_size > 0)
-        bytes.reserve(static_cast<std::size_t>(info.st_size));
+    bytes.reserve(static_cast<std::size_t>(info.st_size));
     char buffer[65536];
     for (;;)
     {
@@ -101,6 +123,12 @@ std::string CTableReader::read_file(const std::wstring& path)
         }
         if (got == 0)
             break;
+        // The file may grow while it is read.
+        if (bytes.size() + static_cast<std::size_t>(got) > max_file_bytes)
+        {
+            ::close(fd);
+            fail_too_large(path);
+        }
         bytes.append(buffer, static_cast<std::size_t>(got));
     }
     ::close(fd);

@@ -2,6 +2,7 @@
 
 #include "hostlibs/plotcfg/VX_Style_Sheet_Imp.h"
 
+#include <cstddef>
 #include <string>
 
 // Reads table files (docs/table-format.md). Reading is strict: any fault raises a
@@ -9,10 +10,14 @@
 class CTableReader
 {
 public:
+    // Files larger than this are refused unread (docs/table-format.md).
+    static constexpr std::size_t max_file_bytes = std::size_t{64} << 20;
+
     static VX_Smart_Pointer<VX_Style_Sheet_Imp> read(const std::wstring& path);
     // The same from bytes already in memory; fileName only names them in messages.
     static VX_Smart_Pointer<VX_Style_Sheet_Imp> parse(const std::wstring& fileName, std::string bytes);
     // The format version a table file declares, read without checking the rest.
     static double read_version(const std::wstring& path);
+    // The bytes of a regular file (links followed) of at most max_file_bytes.
     static std::string read_file(const std::wstring& path);
 };

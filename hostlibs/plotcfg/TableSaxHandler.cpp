@@ -80,6 +80,13 @@ std::string in_quotes(std::string_view text)
     return "\"" + std::string(text) + "\"";
 }
 
+// Whether a number's text has a digit other than 0 before its exponent.
+bool has_nonzero_digit(std::string_view text)
+{
+    const std::string_view mantissa = text.substr(0, text.find_first_of("eE"));
+    return mantissa.find_first_of("123456789") != std::string_view::npos;
+}
+
 std::wstring utf8_to_wide(const std::string& text)
 {
     // The parser has checked that every string is well-formed UTF-8.
@@ -144,10 +151,11 @@ bool CTableSaxHandler::number_unsigned(std::uint64_t value)
     return true;
 }
 
-bool CTableSaxHandler::number_float(double value, const std::string&)
+bool CTableSaxHandler::number_float(double value, const std::string& text)
 {
     Token token = token_at(Token::Kind::floating);
     token.floating = value;
+    token.text = &text;
     accept(token);
     return true;
 }
@@ -195,12 +203,10 @@ bool CTableSaxHandler::end_array()
 bool CTableSaxHandler::key(std::string& name)
 {
     const std::size_t offset = next_token_offset();
-    if (!m_aCapture.empty())
+    if (m_oCapture)
     {
-        Capture_Level& level = m_aCapture.back();
-        if (level.container->contains(name))
+        if (!m_oCapture->open.back().insert(name).second)
             m_source.fail(offset, "duplicate field " + in_quotes(name));
-        level.key = name;
         return true;
     }
     check_key(m_aFrames.back(), name, offset);
@@ -215,17 +221,10 @@ bool CTableSaxHandler::parse_error(std::size_t position, const std::string&, con
 void CTableSaxHandler::check_key(Frame& frame, const std::string& name, std::size_t offset)
 {
     int index = -1;
-    const VX_Unknown_Fields* unknown = nullptr;
     switch (frame.kind)
     {
-    case Frame_Kind::table:
-        index = field_index(table_fields, name);
-        unknown = m_spTableUnknown.get();
-        break;
-    case Frame_Kind::style:
-        index = field_index(style_fields, name);
-        unknown = m_spStyleUnknown.get();
-        break;
+    case Frame_Kind::table: index = field_index(table_fields, name); break;
+    case Frame_Kind::style: index = field_index(style_fields, name); break;
     case Frame_Kind::color:
         index = field_index(color_fields, name);
         if (index < 0)
@@ -235,7 +234,7 @@ void CTableSaxHandler::check_key(Frame& frame, const std::string& name, std::siz
     default:
         break;
     }
-    const bool duplicate = index >= 0 ? (frame.seen & bit(index)) != 0 : unknown != nullptr && unknown->fields.contains(name);
+    const bool duplicate = index >= 0 ? (frame.seen & bit(index)) != 0 : !frame.unknownKeys.insert(name).second;
     if (duplicate)
         m_source.fail(offset, "duplicate field " + in_quotes(name));
     frame.key = name;
@@ -244,7 +243,8 @@ void CTableSaxHandler::check_key(Frame& frame, const std::string& name, std::siz
 
 void CTableSaxHandler::accept(const Token& token)
 {
-    if (!m_aCapture.empty())
+    check_nesting(token);
+    if (m_oCapture)
     {
         accept_captured(token);
         return;
@@ -262,11 +262,23 @@ void CTableSaxHandler::accept(const Token& token)
     }
 }
 
+void CTableSaxHandler::check_nesting(const Token& token) const
+{
+    if (token.kind != Token::Kind::object && token.kind != Token::Kind::array)
+        return;
+    const std::size_t depth = m_aFrames.size() + (m_oCapture ? m_oCapture->open.size() : 0);
+    if (depth > max_nesting)
+        m_source.fail(token.offset, "arrays and objects nest deeper than " + std::to_string(max_nesting) +
+                                        " levels here; a table file nests at most " + std::to_string(max_nesting));
+}
+
 void CTableSaxHandler::finish()
 {
-    if (!m_aCapture.empty())
+    if (m_oCapture)
     {
-        m_aCapture.pop_back();
+        m_oCapture->open.pop_back();
+        if (m_oCapture->open.empty())
+            finish_capture(static_cast<std::size_t>(m_rCursor - m_source.bytes().data()));
         return;
     }
     const Frame frame = std::move(m_aFrames.back());
@@ -535,38 +547,69 @@ void CTableSaxHandler::finish_count(const Frame& frame, std::size_t expected, st
 
 void CTableSaxHandler::keep_unknown(std::shared_ptr<VX_Unknown_Fields>& holder, const std::string& key, const Token& token)
 {
-    if (!holder)
-        holder = std::make_shared<VX_Unknown_Fields>();
-    capture(holder->fields[key], token);
-}
-
-void CTableSaxHandler::capture(nlohmann::ordered_json& slot, const Token& token)
-{
-    switch (token.kind)
-    {
-    case Token::Kind::null_value: slot = nullptr; break;
-    case Token::Kind::boolean: slot = token.boolean; break;
-    case Token::Kind::integer: slot = token.integer; break;
-    case Token::Kind::unsigned_integer: slot = token.unsignedInteger; break;
-    case Token::Kind::floating: slot = token.floating; break;
-    case Token::Kind::text: slot = *token.text; break;
-    case Token::Kind::object:
-        slot = nlohmann::ordered_json::object();
-        m_aCapture.push_back(Capture_Level{&slot, {}});
-        break;
-    case Token::Kind::array:
-        slot = nlohmann::ordered_json::array();
-        m_aCapture.push_back(Capture_Level{&slot, {}});
-        break;
-    }
+    m_oCapture.emplace();
+    m_oCapture->holder = &holder;
+    m_oCapture->key = key;
+    m_oCapture->start = token.offset;
+    accept_captured(token);
 }
 
 void CTableSaxHandler::accept_captured(const Token& token)
 {
-    Capture_Level& level = m_aCapture.back();
-    nlohmann::ordered_json& slot =
-        level.container->is_array() ? level.container->emplace_back(nullptr) : (*level.container)[level.key];
-    capture(slot, token);
+    if (token.kind == Token::Kind::object || token.kind == Token::Kind::array)
+    {
+        m_oCapture->open.emplace_back();
+        return;
+    }
+    if (m_oCapture->open.empty())
+        finish_capture(scalar_end(token));
+}
+
+// Where a scalar's text ends: the parser reads one character past a number.
+std::size_t CTableSaxHandler::scalar_end(const Token& token) const
+{
+    std::size_t end = static_cast<std::size_t>(m_rCursor - m_source.bytes().data());
+    const bool number = token.kind == Token::Kind::integer || token.kind == Token::Kind::unsigned_integer ||
+                        token.kind == Token::Kind::floating;
+    if (number)
+    {
+        end = token.offset;
+        while (end < m_source.bytes().size() &&
+               std::string_view("0123456789+-.eE").find(m_source.bytes()[end]) != std::string_view::npos)
+            ++end;
+    }
+    return end;
+}
+
+// Keeps the value's text without the white space between its tokens.
+void CTableSaxHandler::finish_capture(std::size_t end)
+{
+    const std::string_view raw = std::string_view(m_source.bytes()).substr(m_oCapture->start, end - m_oCapture->start);
+    std::string text;
+    text.reserve(raw.size());
+    bool inString = false;
+    for (std::size_t i = 0; i < raw.size(); ++i)
+    {
+        const char ch = raw[i];
+        if (inString)
+        {
+            text += ch;
+            if (ch == '\\' && i + 1 < raw.size())
+                text += raw[++i];
+            else if (ch == '"')
+                inString = false;
+        }
+        else if (ch != ' ' && ch != '\t' && ch != '\r' && ch != '\n')
+        {
+            text += ch;
+            inString = ch == '"';
+        }
+    }
+    std::shared_ptr<VX_Unknown_Fields>& holder = *m_oCapture->holder;
+    if (!holder)
+        holder = std::make_shared<VX_Unknown_Fields>();
+    holder->fields.emplace_back(std::move(m_oCapture->key), std::move(text));
+    m_oCapture.reset();
 }
 
 VX_Smart_Pointer<VX_Style_Sheet_Imp> CTableSaxHandler::take_table()
@@ -594,7 +637,11 @@ double CTableSaxHandler::expect_number(const Token& token) const
     {
     case Token::Kind::integer: return static_cast<double>(token.integer);
     case Token::Kind::unsigned_integer: return static_cast<double>(token.unsignedInteger);
-    case Token::Kind::floating: return token.floating;
+    case Token::Kind::floating:
+        if (token.floating == 0.0 && token.text != nullptr && has_nonzero_digit(*token.text))
+            m_source.fail(token.offset, current_context() + ": the number " + *token.text +
+                                            " is too small to be held; it would read as 0");
+        return token.floating;
     default: fail_type(token, "a number");
     }
 }

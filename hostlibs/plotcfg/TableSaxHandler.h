@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <unordered_set>
 #include <vector>
 
 struct VX_Unknown_Fields;
@@ -20,6 +21,10 @@ struct VX_Unknown_Fields;
 class CTableSaxHandler
 {
 public:
+    // Arrays and objects may nest this deep, the table's own levels included; deeper
+    // input is refused before it can cost stack or time anywhere.
+    static constexpr std::size_t max_nesting = 64;
+
     // cursor is the parser's read position in source.bytes(), advanced as it reads.
     CTableSaxHandler(const CSourceText& source, const char* const& cursor);
     ~CTableSaxHandler();
@@ -50,7 +55,7 @@ private:
         std::int64_t integer = 0;
         std::uint64_t unsignedInteger = 0;
         double floating = 0.0;
-        const std::string* text = nullptr;
+        const std::string* text = nullptr; // a string's value, a floating number's source text
         std::size_t offset = 0;
     };
 
@@ -64,12 +69,18 @@ private:
         std::size_t keyOffset = 0;
         std::uint32_t seen = 0;
         std::size_t count = 0;
+        std::unordered_set<std::string> unknownKeys = {};
     };
 
-    struct Capture_Level
+    // An unknown field's value being read: kept as its text, from where it starts.
+    struct Capture
     {
-        nlohmann::ordered_json* container;
+        std::shared_ptr<VX_Unknown_Fields>* holder = nullptr;
         std::string key;
+        std::size_t start = 0;
+        // The field names seen so far in each object open inside the value; an array's
+        // entry stays empty.
+        std::vector<std::unordered_set<std::string>> open;
     };
 
     std::size_t next_token_offset();
@@ -91,9 +102,11 @@ private:
     void finish_count(const Frame& frame, std::size_t expected, std::string_view field);
 
     void check_key(Frame& frame, const std::string& name, std::size_t offset);
+    void check_nesting(const Token& token) const;
     void keep_unknown(std::shared_ptr<VX_Unknown_Fields>& holder, const std::string& key, const Token& token);
-    void capture(nlohmann::ordered_json& slot, const Token& token);
     void accept_captured(const Token& token);
+    void finish_capture(std::size_t end);
+    std::size_t scalar_end(const Token& token) const;
 
     std::size_t style_number() const;
     std::string style_context(std::string_view field) const;
@@ -109,7 +122,7 @@ private:
     const char* const& m_rCursor;
     std::size_t m_nPrevious = 0;
     std::vector<Frame> m_aFrames;
-    std::vector<Capture_Level> m_aCapture;
+    std::optional<Capture> m_oCapture;
 
     std::optional<bool> m_obColorDependent;
     std::size_t m_nColorMappingOffset = 0;

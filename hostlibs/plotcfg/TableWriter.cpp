@@ -1,5 +1,6 @@
 #include "hostlibs/plotcfg/TableWriter.h"
 
+#include "hostlibs/plotcfg/JsonEmitter.h"
 #include "hostlibs/plotcfg/TableFormat.h"
 #include "hostlibs/plotcfg/VX_Plot_Style_Imp.h"
 #include "hostlibs/plotcfg/VX_Style_Sheet_Imp.h"
@@ -11,32 +12,43 @@
 #include <cstdlib>
 
 namespace tf = table_format;
-using Json = nlohmann::ordered_json;
 
 namespace
 {
-class Json_Builder
+class Table_Emitter
 {
 public:
-    explicit Json_Builder(const std::wstring& fileName) : m_strFileName(fileName) {}
+    explicit Table_Emitter(const std::wstring& fileName) : m_strFileName(fileName) {}
 
-    Json table(const VX_Style_Sheet_Configuration& table) const
+    std::string table(const VX_Style_Sheet_Configuration& table)
     {
-        Json json = Json::object();
-        json[tf::format_version] = tf::current_version;
-        json[tf::table_type] = table.is_color_dependent() ? tf::type_color_dependent : tf::type_named;
-        json[tf::description] = text(table.get_table_description(), L"the table's description");
-        json[tf::scale_factor] = scale_factor(table.get_scale_factor());
-        json[tf::apply_scale_factor] = table.get_apply_scale_factor();
-        json[tf::lineweight_units] = table.get_units_of_lineweights();
-        json[tf::lineweights] = lineweights(table);
+        m_json.begin_object();
+        m_json.key(tf::format_version);
+        m_json.number(static_cast<long long>(tf::current_version));
+        m_json.key(tf::table_type);
+        m_json.string(table.is_color_dependent() ? tf::type_color_dependent : tf::type_named);
+        m_json.key(tf::description);
+        m_json.string(text(table.get_table_description(), L"the table's description"));
+        m_json.key(tf::scale_factor);
+        m_json.number(scale_factor(table.get_scale_factor()));
+        m_json.key(tf::apply_scale_factor);
+        m_json.boolean(table.get_apply_scale_factor());
+        m_json.key(tf::lineweight_units);
+        m_json.number(static_cast<long long>(table.get_units_of_lineweights()));
+        m_json.key(tf::lineweights);
+        lineweights(table);
         if (table.is_color_dependent())
-            json[tf::color_mapping] = color_mapping(table);
+        {
+            m_json.key(tf::color_mapping);
+            color_mapping(table);
+        }
         const auto* imp = dynamic_cast<const VX_Style_Sheet_Imp*>(&table);
         if (imp != nullptr)
-            append_unknown(json, imp->unknown_fields().get());
-        json[tf::styles] = styles(table);
-        return json;
+            kept_fields(imp->unknown_fields().get());
+        m_json.key(tf::styles);
+        styles(table);
+        m_json.end_object();
+        return m_json.take();
     }
 
 private:
@@ -64,9 +76,9 @@ private:
         return std::strtod(buffer, nullptr);
     }
 
-    Json lineweights(const VX_Style_Sheet_Configuration& table) const
+    void lineweights(const VX_Style_Sheet_Configuration& table)
     {
-        Json values = Json::array();
+        m_json.begin_array();
         for (int i = 0; i < VX_Style_Sheet_Configuration::lineweight_count; ++i)
         {
             double value = 0.0;
@@ -74,92 +86,105 @@ private:
                 value = 0.0;
             if (!std::isfinite(value))
                 fail(L"lineweight " + std::to_wstring(i) + L" is not a finite number");
-            values.push_back(value);
+            m_json.number(value);
         }
-        return values;
+        m_json.end_array();
     }
 
-    Json color_mapping(const VX_Style_Sheet_Configuration& table) const
+    void color_mapping(const VX_Style_Sheet_Configuration& table)
     {
-        Json names = Json::array();
+        m_json.begin_array();
         for (int color = 1; color <= VX_Style_Sheet_Configuration::color_count; ++color)
         {
             VX_String name;
             table.get_color_style_name(name, static_cast<std::int16_t>(color));
-            names.push_back(text(name, L"the style name mapped to colour " + std::to_wstring(color)));
+            m_json.string(text(name, L"the style name mapped to colour " + std::to_wstring(color)));
         }
-        return names;
+        m_json.end_array();
     }
 
-    Json styles(const VX_Style_Sheet_Configuration& table) const
+    void styles(const VX_Style_Sheet_Configuration& table)
     {
         VX_Named_Object_List<VX_Plot_Style> list;
         table.get_styles(list);
-        Json styles = Json::array();
+        m_json.begin_array();
         std::size_t number = 0;
         for (const auto& style : list)
         {
             ++number;
             if (!style)
                 fail(L"style " + std::to_wstring(number) + L" is missing");
-            styles.push_back(this->style(*style, number));
+            this->style(*style, number);
         }
-        return styles;
+        m_json.end_array();
     }
 
-    Json style(const VX_Plot_Style& style, std::size_t number) const
+    void integer(std::string_view key, long long value)
+    {
+        m_json.key(key);
+        m_json.number(value);
+    }
+
+    void style(const VX_Plot_Style& style, std::size_t number)
     {
         const std::wstring which = L"style " + std::to_wstring(number);
-        Json json = Json::object();
-        json[tf::object_name] = text(style.get_object_name(), which + L"'s object name");
-        json[tf::name] = text(style.get_name(), which + L"'s name");
-        json[tf::description] = text(style.get_description(), which + L"'s description");
-        json[tf::color] = color(style);
-        json[tf::color_policy] = style.get_color_policy();
-        json[tf::physical_pen] = style.get_physical_pen();
-        json[tf::virtual_pen] = style.get_virtual_pen();
-        json[tf::screening] = style.get_screening();
-        json[tf::linetype] = style.get_linetype();
-        json[tf::adaptive] = style.get_adaptive();
-        json[tf::lineweight] = style.get_lineweight();
-        json[tf::end_style] = style.get_end_style();
-        json[tf::join_style] = style.get_join_style();
-        json[tf::fill_style] = style.get_fill_style();
+        m_json.begin_object();
+        m_json.key(tf::object_name);
+        m_json.string(text(style.get_object_name(), which + L"'s object name"));
+        m_json.key(tf::name);
+        m_json.string(text(style.get_name(), which + L"'s name"));
+        m_json.key(tf::description);
+        m_json.string(text(style.get_description(), which + L"'s description"));
+        m_json.key(tf::color);
+        color(style);
+        integer(tf::color_policy, style.get_color_policy());
+        integer(tf::physical_pen, style.get_physical_pen());
+        integer(tf::virtual_pen, style.get_virtual_pen());
+        integer(tf::screening, style.get_screening());
+        integer(tf::linetype, style.get_linetype());
+        m_json.key(tf::adaptive);
+        m_json.boolean(style.get_adaptive());
+        integer(tf::lineweight, style.get_lineweight());
+        integer(tf::end_style, style.get_end_style());
+        integer(tf::join_style, style.get_join_style());
+        integer(tf::fill_style, style.get_fill_style());
         const auto* imp = dynamic_cast<const VX_Plot_Style_Imp*>(&style);
         if (imp != nullptr)
-            append_unknown(json, imp->unknown_fields().get());
-        return json;
+            kept_fields(imp->unknown_fields().get());
+        m_json.end_object();
     }
 
-    static Json color(const VX_Plot_Style& style)
+    void color(const VX_Plot_Style& style)
     {
         const VX_Smart_Pointer<VX_Color> record = style.get_color();
         const VX_Color value = record ? *record : VX_Color();
-        Json json = Json::object();
-        json[tf::red] = value.red();
-        json[tf::green] = value.green();
-        json[tf::blue] = value.blue();
-        json[tf::method] = value.method();
-        return json;
+        m_json.begin_object();
+        integer(tf::red, value.red());
+        integer(tf::green, value.green());
+        integer(tf::blue, value.blue());
+        integer(tf::method, value.method());
+        m_json.end_object();
     }
 
-    static void append_unknown(Json& json, const VX_Unknown_Fields* unknown)
+    void kept_fields(const VX_Unknown_Fields* unknown)
     {
         if (unknown == nullptr)
             return;
-        for (const auto& [key, value] : unknown->fields.items())
-            json[key] = value;
+        for (const auto& [key, value] : unknown->fields)
+        {
+            m_json.key(key);
+            m_json.kept(value);
+        }
     }
 
     const std::wstring& m_strFileName;
+    CJsonEmitter m_json;
 };
 } // namespace
 
 std::string CTableWriter::to_bytes(const VX_Style_Sheet_Configuration& table, const std::wstring& fileName)
 {
-    std::string bytes = Json_Builder(fileName).table(table).dump(2);
-    bytes += '\n';
-    return bytes;
+    return Table_Emitter(fileName).table(table);
 }
 
 void CTableWriter::save(const VX_Style_Sheet_Configuration& table, const std::wstring& path,

@@ -66,7 +66,7 @@ TEST_F(TabrixProgram, AFileThatDoesNotReadSaysWhichFileAndWhereAndOpensNoEditor)
   const ProgramRun run = RunTabrix("--screenshot " + Quoted(m_folder / "shots") + " " + Quoted(broken));
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.output.find("broken.ctb"), std::string::npos) << run.output;
-  EXPECT_NE(run.output.find("line 2"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("broken.ctb:2:"), std::string::npos) << run.output;
   EXPECT_FALSE(fs::exists(m_folder / "shots" / "1-general.png"));
 }
 

@@ -115,7 +115,7 @@ TEST(Manager, GetVersionAnswersTheFilesVersionOrNamesTheFault)
     }
     catch (const VX_Exception& error)
     {
-        EXPECT_NE(error.get_message().str().find(broken + L": line 2, column 20: not valid JSON"), std::wstring::npos)
+        EXPECT_NE(error.get_message().str().find(broken + L":2:20: not valid JSON"), std::wstring::npos)
             << VX_String::to_utf8(error.get_message().str()).value();
     }
     EXPECT_THROW(f.manager->get_version(unversioned), VX_Exception);

@@ -62,7 +62,7 @@ struct Error_Case
 {
     const char* label;
     std::string content;
-    std::string expected;  // "line L, column C: what"
+    std::string expected;  // "L:C: what"
     int kind = vx_exception_file_format;
 };
 
@@ -80,49 +80,49 @@ const std::string names_255 = make_names_255();
 
 const std::vector<Error_Case> error_cases = {
     {"wrong type", with_line(18, R"(      "screening": "full",)"),
-     R"(line 18, column 20: style 1, "screening": expected an integer from -2147483648 to 2147483647, found a string)"},
+     R"(18:20: style 1, "screening": expected an integer from -2147483648 to 2147483647, found a string)"},
     {"16-bit value out of range", with_line(16, R"(      "physical_pen": 40000,)"),
-     R"(line 16, column 23: style 1, "physical_pen": expected an integer from -32768 to 32767, found 40000)"},
+     R"(16:23: style 1, "physical_pen": expected an integer from -32768 to 32767, found 40000)"},
     {"negative linetype", with_line(19, R"(      "linetype": -1,)"),
-     R"(line 19, column 19: style 1, "linetype": expected an integer from 0 to 65535, found -1)"},
+     R"(19:19: style 1, "linetype": expected an integer from 0 to 65535, found -1)"},
     {"fraction for an integer", with_line(21, R"(      "lineweight": 1.5,)"),
-     R"(line 21, column 21: style 1, "lineweight": expected an integer from -2147483648 to 2147483647, found 1.5)"},
+     R"(21:21: style 1, "lineweight": expected an integer from -2147483648 to 2147483647, found 1.5)"},
     {"number for a flag", with_line(20, R"(      "adaptive": 1,)"),
-     R"(line 20, column 19: style 1, "adaptive": expected true or false, found 1)"},
+     R"(20:19: style 1, "adaptive": expected true or false, found 1)"},
     {"colour byte out of range", with_line(14, R"(      "color": {"red": 256, "green": 255, "blue": 255, "method": 195},)"),
-     R"(line 14, column 24: style 1, "color", "red": expected an integer from 0 to 255, found 256)"},
+     R"(14:24: style 1, "color", "red": expected an integer from 0 to 255, found 256)"},
     {"unknown colour field", with_line(14, R"(      "color": {"red": 1, "green": 2, "blue": 3, "method": 195, "alpha": 4},)"),
-     R"(line 14, column 65: style 1, "color": unknown colour field "alpha"; expected "red", "green", "blue" or "method")"},
+     R"(14:65: style 1, "color": unknown colour field "alpha"; expected "red", "green", "blue" or "method")"},
     {"colour field missing", with_line(14, R"(      "color": {"red": 1, "green": 2, "blue": 3},)"),
-     R"(line 14, column 16: style 1, "color": the colour lacks the required field "method")"},
-    {"style field missing", with_line(12, ""), R"(line 10, column 5: style 1 lacks the required field "name")"},
-    {"table field missing", with_line(4, ""), R"(line 1, column 1: the table lacks the required field "description")"},
+     R"(14:16: style 1, "color": the colour lacks the required field "method")"},
+    {"style field missing", with_line(12, ""), R"(10:5: style 1 lacks the required field "name")"},
+    {"table field missing", with_line(4, ""), R"(1:1: the table lacks the required field "description")"},
     {"too few lineweights", with_line(8, lineweights_26),
-     R"(line 8, column 18: "lineweights": holds 26 values; expected exactly 27)"},
+     R"(8:18: "lineweights": holds 26 values; expected exactly 27)"},
     {"too many lineweights", with_line(8, lineweights_28),
-     R"(line 8, column 90: "lineweights": more than 27 values; expected exactly 27)"},
+     R"(8:90: "lineweights": more than 27 values; expected exactly 27)"},
     {"lineweight not a number", with_line(8, R"(  "lineweights": [0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,"x"],)"),
-     R"(line 8, column 87: "lineweights" value 27: expected a number, found a string)"},
+     R"(8:87: "lineweights" value 27: expected a number, found a string)"},
     {"unknown format version", with_line(2, R"(  "format_version": 2,)"),
-     R"(line 2, column 21: unknown format version 2; this program reads format version 1)", vx_exception_unsupported_version},
+     R"(2:21: unknown format version 2; this program reads format version 1)", vx_exception_unsupported_version},
     {"unknown table type", with_line(3, R"(  "table_type": "xtb",)"),
-     R"(line 3, column 17: "table_type": expected "ctb" or "stb", found "xtb")"},
+     R"(3:17: "table_type": expected "ctb" or "stb", found "xtb")"},
     {"ctb without mapping", with_line(3, R"(  "table_type": "ctb",)"),
-     R"(line 1, column 1: the ctb table lacks the required field "color_mapping")"},
+     R"(1:1: the ctb table lacks the required field "color_mapping")"},
     {"stb with mapping", with_line(7, R"(  "lineweight_units": 0, "color_mapping": )" + names_255 + ","),
-     R"(line 7, column 26: "color_mapping" belongs to ctb tables only; this table is "stb")"},
+     R"(7:26: "color_mapping" belongs to ctb tables only; this table is "stb")"},
     {"duplicate field", with_line(18, R"(      "screening": 100, "screening": 50,)"),
-     R"(line 18, column 25: duplicate field "screening")"},
+     R"(18:25: duplicate field "screening")"},
     {"scale factor beyond a float", with_line(5, R"(  "scale_factor": 1e39,)"),
-     R"(line 5, column 19: "scale_factor": expected a number within the range of a single-precision float)"},
+     R"(5:19: "scale_factor": expected a number within the range of a single-precision float)"},
     {"styles not a list", with_line(9, R"(  "styles": 5, "x": [)"),
-     R"(line 9, column 13: "styles": expected an array, found 5)"},
+     R"(9:13: "styles": expected an array, found 5)"},
     {"not an object", "[1, 2]",
-     R"(line 1, column 1: the file: expected a JSON object holding a plot style table, found an array)"},
-    {"not JSON", with_line(18, R"(      "screening": 100,,)"), R"(line 18, column 24: not valid JSON: )"},
-    {"not UTF-8", with_line(13, "      \"description\": \"\xC3(\","), R"(line 13, column 24: not valid JSON: syntax error while parsing value - invalid string: ill-formed UTF-8 byte)"},
-    {"truncated", join(valid_lines).substr(0, 300), R"(the file ends before the table is complete (is it truncated?): )"},
-    {"empty", "  \n", R"(line 2, column 1: the file is empty; expected a plot style table (a JSON object))"},
+     R"(1:1: the file: expected a JSON object holding a plot style table, found an array)"},
+    {"not JSON", with_line(18, R"(      "screening": 100,,)"), R"(18:24: not valid JSON: expected a field name in double quotes, found ',')"},
+    {"not UTF-8", with_line(13, "      \"description\": \"\xC3(\","), R"(13:24: not valid JSON: the text is not valid UTF-8)"},
+    {"truncated", join(valid_lines).substr(0, 300), R"(the file ends before the table is complete (is it truncated?))"},
+    {"empty", "  \n", R"(2:1: the file is empty; expected a plot style table (a JSON object))"},
 };
 
 VX_Exception read_failure(const std::wstring& path)
@@ -160,7 +160,7 @@ TEST(TableReaderErrors, EachFaultIsNamedWithFileLineAndColumn)
         const std::size_t objectsBefore = SPMP().counted_objects();
         const VX_Exception error = read_failure(path);
         const std::string message = VX_String::to_utf8(error.get_message().str()).value();
-        EXPECT_EQ(message.rfind(VX_String::to_utf8(path).value() + ": ", 0), 0u) << message;
+        EXPECT_EQ(message.rfind(VX_String::to_utf8(path).value() + ":", 0), 0u) << message;
         EXPECT_NE(message.find(c.expected), std::string::npos) << message;
         EXPECT_EQ(error.get_exception_kind(), c.kind);
         EXPECT_EQ(error.get_context(), VX_String(path));

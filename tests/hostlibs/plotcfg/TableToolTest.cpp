@@ -59,7 +59,7 @@ TEST(TableTool, RefusesToOverwriteAndReportsABadFile)
 
     const Tool_Run check = run_tool("check " + quoted(path));
     EXPECT_EQ(check.exitCode, 1);
-    EXPECT_NE(check.output.find(path.string() + ": line 1, column 22: the file ends before the table is complete"),
+    EXPECT_NE(check.output.find(path.string() + ":1:22: the file ends before the table is complete"),
               std::string::npos)
         << check.output;
 

@@ -156,7 +156,7 @@ TEST_F(EntryPoints, AFileThatDoesNotReadOpensNoEditorAndSaysWhereItIsBroken) {
   ASSERT_EQ(m_spServices->reports().size(), 2u);
   const std::wstring& message = m_spServices->reports()[0].message;
   EXPECT_NE(message.find(L"broken.ctb"), std::wstring::npos) << WideToUtf8(message);
-  EXPECT_NE(message.find(L"line 2"), std::wstring::npos) << WideToUtf8(message);
+  EXPECT_NE(message.find(L"broken.ctb:2:"), std::wstring::npos) << WideToUtf8(message);
   EXPECT_TRUE(robot.Unanswered().empty());
 }
 
