@@ -547,10 +547,7 @@ void CTableSaxHandler::finish_count(const Frame& frame, std::size_t expected, st
 
 void CTableSaxHandler::keep_unknown(std::shared_ptr<VX_Unknown_Fields>& holder, const std::string& key, const Token& token)
 {
-    m_oCapture.emplace();
-    m_oCapture->holder = &holder;
-    m_oCapture->key = key;
-    m_oCapture->start = token.offset;
+    m_oCapture.emplace(holder, key, token.offset);
     accept_captured(token);
 }
 

@@ -75,9 +75,14 @@ private:
     // An unknown field's value being read: kept as its text, from where it starts.
     struct Capture
     {
-        std::shared_ptr<VX_Unknown_Fields>* holder = nullptr;
+        Capture(std::shared_ptr<VX_Unknown_Fields>& into, std::string name, std::size_t from)
+            : holder(&into), key(std::move(name)), start(from)
+        {
+        }
+
+        std::shared_ptr<VX_Unknown_Fields>* holder;
         std::string key;
-        std::size_t start = 0;
+        std::size_t start;
         // The field names seen so far in each object open inside the value; an array's
         // entry stays empty.
         std::vector<std::unordered_set<std::string>> open;
