@@ -201,7 +201,13 @@ void compare_styles(Lines& lines, const Table& a, const Table& b)
         commonBefore.push_back(i);
         commonAfter.push_back(found->second);
     }
-    const std::vector<bool> inOrder = in_longest_increasing_run(commonAfter);
+    // Run from the end, so that of equally long runs the one keeping later styles wins:
+    // a style moved up counts as the moved one, not all those it passed.
+    std::vector<std::size_t> reversed(commonAfter.rbegin(), commonAfter.rend());
+    for (std::size_t& position : reversed)
+        position = after.size() - position;
+    std::vector<bool> inOrder = in_longest_increasing_run(reversed);
+    std::reverse(inOrder.begin(), inOrder.end());
     for (std::size_t k = 0; k < commonBefore.size(); ++k)
     {
         const Keyed_Style& old = before[commonBefore[k]];

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "hostlibs/plotcfg/TableReader.h"
+#include "hostlibs/plotcfg/TableWriter.h"
+
 #include <cstdio>
 #include <sys/wait.h>
 
@@ -13,9 +16,10 @@ struct Tool_Run
     std::string output;
 };
 
-Tool_Run run_tool(const std::string& arguments)
+// Runs the tool with stderr joined to stdout, or dropped when only stdout is wanted.
+Tool_Run run_tool(const std::string& arguments, bool withErrors = true)
 {
-    const std::string command = std::string(TABRIX_TABLE_TOOL) + " " + arguments + " 2>&1";
+    const std::string command = std::string(TABRIX_TABLE_TOOL) + " " + arguments + (withErrors ? " 2>&1" : " 2>/dev/null");
     FILE* pipe = ::popen(command.c_str(), "r");
     std::string output;
     char buffer[4096];
@@ -28,6 +32,32 @@ Tool_Run run_tool(const std::string& arguments)
 std::string quoted(const std::filesystem::path& path)
 {
     return "'" + path.string() + "'";
+}
+
+std::string style_json(const std::string& objectName, int screening, const std::string& extra = "")
+{
+    return R"({"object_name": ")" + objectName + R"(", "name": ")" + objectName +
+           R"(", "description": "", "color": {"red": 255, "green": 255, "blue": 255, "method": 195},
+       "color_policy": 1, "physical_pen": 0, "virtual_pen": 0, "screening": )" +
+           std::to_string(screening) + R"(, "linetype": 31, "adaptive": true, "lineweight": 0,
+       "end_style": 4, "join_style": 5, "fill_style": 73)" + extra + "}";
+}
+
+std::string named_table(const std::string& description, const std::vector<std::string>& styles,
+                        const std::string& extra = "")
+{
+    std::string list;
+    for (const std::string& style : styles)
+        list += (list.empty() ? "" : ", ") + style;
+    return R"({"format_version": 1, "table_type": "stb", "description": ")" + description +
+           R"(", "scale_factor": 1.0, "apply_scale_factor": false, "lineweight_units": 0,
+  "lineweights": [0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26])" + extra +
+           R"(, "styles": [)" + list + "]}\n";
+}
+
+bool has(const Tool_Run& run, const std::string& text)
+{
+    return run.output.find(text) != std::string::npos;
 }
 } // namespace
 
@@ -64,4 +94,140 @@ TEST(TableTool, RefusesToOverwriteAndReportsABadFile)
         << check.output;
 
     EXPECT_EQ(run_tool("frobnicate").exitCode, 2);
+}
+
+TEST(TableTool, HelpGoesToStandardOutputAndUsageErrorsSayWhatWasWrong)
+{
+    struct Case
+    {
+        const char* arguments;
+        int exitCode;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"--help", 0, "usage: tabrix-table"},
+        {"-h", 0, "tabrix-table diff A B"},
+        {"check --help", 0, "usage: tabrix-table"},
+        {"", 2, "no command given"},
+        {"-x", 2, "unknown option -x"},
+        {"frobnicate", 2, "unknown command frobnicate"},
+        {"check", 2, "check: expects one FILE, given 0"},
+        {"check a.ctb b.ctb", 2, "check: expects one FILE, given 2"},
+        {"check -q a.ctb", 2, "check: unknown option -q"},
+        {"diff a.ctb", 2, "diff: expects 2 files, given 1"},
+        {"new a.ctb", 2, "--ctb (colour-dependent) or --stb (named)"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.arguments);
+        const Tool_Run run = run_tool(c.arguments, c.exitCode != 0);
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.output;
+        EXPECT_TRUE(has(run, c.says)) << run.output;
+        if (c.exitCode != 0)
+        {
+            EXPECT_TRUE(has(run, "usage: tabrix-table")) << run.output;
+        }
+    }
+}
+
+TEST(TableTool, NamesAreBytesWhateverTheirEncoding)
+{
+    CTempFolder folder;
+    for (const std::string name : {"caf\xC3\xA9.stb", "caf\xE9.stb", "-dash.stb"})
+    {
+        SCOPED_TRACE(name);
+        const auto path = folder.path() / name;
+        EXPECT_EQ(run_tool("new --stb -- " + quoted(path)).exitCode, 0);
+        EXPECT_TRUE(std::filesystem::exists(path));
+        const Tool_Run check = run_tool("check -- " + quoted(path));
+        EXPECT_EQ(check.exitCode, 0) << check.output;
+        EXPECT_TRUE(has(check, path.string() + ": valid stb table")) << check.output;
+        EXPECT_EQ(run_tool("resave -- " + quoted(path)).exitCode, 0);
+    }
+    const Tool_Run missing = run_tool("check " + quoted(folder.path() / "caf\xE9-absent.stb"));
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_TRUE(has(missing, "caf\xE9-absent.stb: cannot open the table file")) << missing.output;
+}
+
+TEST(TableTool, NewLeavesADanglingLinkAlone)
+{
+    CTempFolder folder;
+    const auto link = folder.path() / "link.ctb";
+    std::filesystem::create_symlink(folder.path() / "absent.ctb", link);
+    const Tool_Run run = run_tool("new --ctb " + quoted(link));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(has(run, "already exists")) << run.output;
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "absent.ctb"));
+}
+
+TEST(TableTool, ResaveWritesTheFileAsTheEditorSavesItAndKeepsUnknownFields)
+{
+    CTempFolder folder;
+    const auto file = folder.path() / "messy.stb";
+    const std::wstring path = file.wstring();
+    const std::string messy =
+        named_table("Old", {style_json("Normal", 100, R"(, "note":   {"n": 123456789012345678901234567890})")},
+                    R"(, "future" : [1.50, 1e-400, "\u00e9"])");
+    CTempFolder::write(path, messy);
+
+    const Tool_Run resave = run_tool("resave " + quoted(file));
+    EXPECT_EQ(resave.exitCode, 0) << resave.output;
+    const std::string saved = CTempFolder::read(path);
+    EXPECT_NE(saved, messy);
+    EXPECT_EQ(saved, CTableWriter::to_bytes(*CTableReader::read(path), path));
+    EXPECT_NE(saved.find("123456789012345678901234567890"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("1.50,\n    1e-400,\n    \"\\u00e9\""), std::string::npos) << saved;
+
+    const auto original = folder.path() / "original.stb";
+    CTempFolder::write(original.wstring(), messy);
+    EXPECT_EQ(run_tool("diff " + quoted(original) + " " + quoted(file)).exitCode, 0);
+}
+
+TEST(TableTool, DiffListsTheChangesInTableTerms)
+{
+    CTempFolder folder;
+    const auto a = folder.path() / "a.stb";
+    const auto b = folder.path() / "b.stb";
+    CTempFolder::write(a.wstring(), named_table("Before", {style_json("Normal", 100), style_json("Gone", 100),
+                                                           style_json("First", 100), style_json("Second", 100)},
+                                                R"(, "kept": 1)"));
+    CTempFolder::write(b.wstring(), named_table("After", {style_json("Normal", 50), style_json("Second", 100),
+                                                          style_json("First", 100), style_json("New", 100)},
+                                                R"(, "kept": 2)"));
+
+    const Tool_Run same = run_tool("diff " + quoted(a) + " " + quoted(a));
+    EXPECT_EQ(same.exitCode, 0);
+    EXPECT_EQ(same.output, "");
+
+    const Tool_Run differ = run_tool("diff " + quoted(a) + " " + quoted(b));
+    EXPECT_EQ(differ.exitCode, 1);
+    EXPECT_EQ(differ.output, "description: \"Before\" -> \"After\"\n"
+                             "kept field \"kept\" changed\n"
+                             "style \"Gone\": removed (was number 2)\n"
+                             "style \"Normal\": screening: 100 -> 50\n"
+                             "style \"Second\": moved from number 4 to 2\n"
+                             "style \"New\": added as number 4\n");
+
+    const Tool_Run broken = run_tool("diff " + quoted(a) + " " + quoted(folder.path() / "absent.stb"));
+    EXPECT_EQ(broken.exitCode, 2);
+    EXPECT_TRUE(has(broken, "absent.stb: cannot open the table file")) << broken.output;
+}
+
+TEST(TableTool, ShowSpellsOutCodesFoldsTheColourMappingAndListsKeptFields)
+{
+    CTempFolder folder;
+    const auto path = folder.path() / "new.ctb";
+    ASSERT_EQ(run_tool("new --ctb " + quoted(path)).exitCode, 0);
+    const Tool_Run show = run_tool("show " + quoted(path));
+    EXPECT_TRUE(has(show, "1-255 -> Color_1 ... Color_255\n")) << show.output.substr(0, 2000);
+    EXPECT_TRUE(has(show, "policy 1 (use object colour, dithered)"));
+    EXPECT_TRUE(has(show, "end 4 (use object end style), join 5 (use object join style), fill 73 (use object fill style)"));
+    EXPECT_TRUE(has(show, "(object name \"Color_7\")"));
+
+    const auto kept = folder.path() / "kept.stb";
+    CTempFolder::write(kept.wstring(), named_table("", {style_json("Solid", 100, R"(, "hint": [1, 2])")}, R"(, "top": null)"));
+    const Tool_Run keptShow = run_tool("show " + quoted(kept));
+    EXPECT_TRUE(has(keptShow, "kept field \"top\": null\n")) << keptShow.output;
+    EXPECT_TRUE(has(keptShow, "     kept field \"hint\": [1,2]\n")) << keptShow.output;
 }
