@@ -43,12 +43,12 @@ DialogTemplate MainDialog() {
   t.style = WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | DS_MODALFRAME | DS_CENTER;
   t.cx = 280;
   t.cy = 260;
-  t.title = L"Plot Style Table Editor";
+  t.title = Tr(L"Plot Style Table Editor", L"Plotstiltabellen-Editor");
   t.items = {
       Item(WC_TABCONTROL, 1000, WS_TABSTOP | WS_GROUP, 6, 6, 268, 228),
-      Item(WC_BUTTON, 1, BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 116, 240, 58, 14, L"Save && Close"),
-      Item(WC_BUTTON, 2, BS_PUSHBUTTON | WS_TABSTOP, 178, 240, 46, 14, L"Cancel"),
-      Item(WC_BUTTON, 9, BS_PUSHBUTTON | WS_TABSTOP, 228, 240, 46, 14, L"&Help"),
+      Item(WC_BUTTON, 1, BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 96, 240, 78, 14, Tr(L"Save && Close", L"Speichern && Schließen")),
+      Item(WC_BUTTON, 2, BS_PUSHBUTTON | WS_TABSTOP, 178, 240, 46, 14, Tr(L"Cancel", L"Abbrechen")),
+      Item(WC_BUTTON, 9, BS_PUSHBUTTON | WS_TABSTOP, 228, 240, 46, 14, Tr(L"&Help", L"&Hilfe")),
   };
   return t;
 }
@@ -67,22 +67,23 @@ DialogTemplate GeneralPage() {
   DialogTemplate t = Page();
   t.items = {
       Item(WC_STATIC, 1004, SS_ICON, 8, 8, 20, 20),
-      Label(1071, 36, 7, 216, 8, L"Plot style table file"),
+      Label(1071, 36, 7, 216, 8, Tr(L"Plot style table file", L"Plotstiltabellendatei")),
       Item(WC_STATIC, 1022, SS_LEFT | SS_NOPREFIX | SS_ENDELLIPSIS, 36, 17, 216, 10),
       Item(WC_STATIC, 1005, SS_ETCHEDHORZ, 8, 34, 244, 1),
-      Item(WC_STATIC, 1020, SS_LEFT, 8, 42, 56, 8, L"&Description:"),
+      Item(WC_STATIC, 1020, SS_LEFT, 8, 42, 56, 8, Tr(L"&Description:", L"&Beschreibung:")),
       Item(WC_EDIT, 1012, ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL | WS_BORDER | WS_TABSTOP | WS_GROUP,
            66, 40, 186, 48),
-      Item(WC_BUTTON, 1019, BS_GROUPBOX, 8, 94, 244, 64, L"File information"),
+      Item(WC_BUTTON, 1019, BS_GROUPBOX, 8, 94, 244, 64, Tr(L"File information", L"Dateiinformationen")),
       Label(1037, 16, 106, 228, 9),
       Item(WC_STATIC, 1038, SS_LEFT | SS_NOPREFIX | SS_PATHELLIPSIS, 16, 117, 228, 9),
       Label(1039, 16, 128, 228, 9),
       Item(WC_STATIC, 1040, SS_LEFT | SS_NOPREFIX | SS_ENDELLIPSIS, 16, 139, 228, 9),
       Item(WC_BUTTON, 1002, BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP, 8, 164, 244, 10,
-           L"&Apply a global scale factor to non-ISO linetypes"),
+           Tr(L"&Apply a global scale factor to non-ISO linetypes",
+              L"&Globalen Skalierfaktor auf Nicht-ISO-Linientypen anwenden")),
       Item(WC_EDIT, 1003, ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP | WS_GROUP, 20, 177, 44, 12),
-      Label(1010, 68, 179, 150, 9, L"Scale factor, from 0.01 to 10"),
-      Item(WC_BUTTON, 1007, BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, 8, 188, 124, 14, L"&Convert to Named Plot Styles..."),
+      Label(1010, 68, 179, 150, 9, Tr(L"Scale factor, from 0.01 to 10", L"Skalierfaktor, von 0.01 bis 10")),
+      Item(WC_BUTTON, 1007, BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, 8, 188, 124, 14, Tr(L"&Convert to Named Plot Styles...", L"In benannte Plotstile &umwandeln...")),
   };
   return t;
 }

@@ -29,13 +29,13 @@ DialogTemplate AddStyleDialog() {
   dialog.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
   dialog.cx = 250;
   dialog.cy = 101;
-  dialog.title = L"Add Plot Style";
+  dialog.title = Tr(L"Add Plot Style", L"Plotstil hinzufügen");
   dialog.items = {
-      Control(L"Static", 0xFFFF, SS_LEFT, 7, 9, 236, 8, L"&Plot style name:"),
+      Control(L"Static", 0xFFFF, SS_LEFT, 7, 9, 236, 8, Tr(L"&Plot style name:", L"&Plotstilname:")),
       Control(L"Edit", 1410, WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, 7, 20, 236, 14),
       Control(L"Static", 1420, SS_LEFT | SS_NOPREFIX, 7, 40, 236, 34),
-      Control(L"Button", IDOK, WS_TABSTOP | BS_DEFPUSHBUTTON, 139, 80, 50, 14, L"OK"),
-      Control(L"Button", IDCANCEL, WS_TABSTOP | BS_PUSHBUTTON, 193, 80, 50, 14, L"Cancel"),
+      Control(L"Button", IDOK, WS_TABSTOP | BS_DEFPUSHBUTTON, 139, 80, 50, 14, Tr(L"OK", L"OK")),
+      Control(L"Button", IDCANCEL, WS_TABSTOP | BS_PUSHBUTTON, 193, 80, 50, 14, Tr(L"Cancel", L"Abbrechen")),
   };
   return dialog;
 }

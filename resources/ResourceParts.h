@@ -16,8 +16,31 @@ std::span<const ResourceEntry> DialogResources();
 std::span<const ResourceEntry> TableTransferResources();
 std::span<const ResourceEntry> LineweightResources();
 
+// Every text is written in each language, German beside English:
+//   Text(21, "General", "Allgemein")           a string
+//   Tr(L"&Help", L"&Hilfe")                     a dialog or menu text
+// The same sources build libtabrixres.so (English) and, with TABRIX_RESOURCES_GERMAN,
+// libtabrixres-de.so. A text given in English only is left out of the German library,
+// and the resource tests name it.
+#ifdef TABRIX_RESOURCES_GERMAN
+inline constexpr bool kGermanResources = true;
+#else
+inline constexpr bool kGermanResources = false;
+#endif
+
 // A text entry; the stored size leaves out the terminating zero.
+template <std::size_t E, std::size_t G>
+constexpr ResourceEntry Text(UINT id, const char (&english)[E], const char (&german)[G]) {
+  return kGermanResources ? ResourceEntry{ResourceType::String, id, german, G - 1}
+                          : ResourceEntry{ResourceType::String, id, english, E - 1};
+}
+// English only, still to be translated: the German library holds the number without text.
 template <std::size_t N>
-constexpr ResourceEntry Text(UINT id, const char (&text)[N]) {
-  return ResourceEntry{ResourceType::String, id, text, N - 1};
+constexpr ResourceEntry Text(UINT id, const char (&english)[N]) {
+  return kGermanResources ? ResourceEntry{ResourceType::String, id, nullptr, 0}
+                          : ResourceEntry{ResourceType::String, id, english, N - 1};
+}
+
+constexpr const wchar_t* Tr(const wchar_t* english, const wchar_t* german) {
+  return kGermanResources ? german : english;
 }

@@ -37,17 +37,20 @@ int AnswerOnTerminal(unsigned int flags)
     }
 }
 
+// Letters of any language stay (as UTF-8), so that German titles make German names.
 std::string FileNameOfTitle(std::wstring title)
 {
-    std::string name;
+    std::wstring name;
     for (wchar_t ch : title)
     {
-        if (std::iswalnum(ch))
-            name += static_cast<char>(std::towlower(ch));
-        else if (!name.empty() && name.back() != '-')
-            name += '-';
+        if (std::iswalnum(ch) || ch > 0x7F)
+            name += static_cast<wchar_t>(std::towlower(ch));
+        else if (!name.empty() && name.back() != L'-')
+            name += L'-';
     }
-    return name.empty() ? "tab" : name;
+    while (!name.empty() && name.back() == L'-')
+        name.pop_back();
+    return name.empty() ? "tab" : WideToUtf8(name);
 }
 
 std::wstring TabTitle(HWND tab, int index)

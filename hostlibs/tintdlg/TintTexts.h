@@ -1,6 +1,7 @@
 #pragma once
 // The colour dialog's texts. The library belongs to the host, not to the editor, so it
-// keeps its own small table instead of reading a resource library.
+// keeps its own small table, in English and German, instead of reading a resource
+// library; the language is chosen by the locale as the editor's resources are.
 #include <string>
 
 enum class TintText {
@@ -22,7 +23,8 @@ enum class TintText {
   kOk,
   kCancel,
   kEmptyValueFormat,      // %ls: the component's name
-  kBadValueFormat  // %ls: the text typed, %ls: the component's name
+  kBadValueFormat,  // %ls: the text typed, %ls: the component's name
+  kCount
 };
 
 const wchar_t* GetTintText(TintText id);

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <climits>
+#include <filesystem>
 #include <list>
 #include <vector>
 
@@ -30,14 +31,21 @@ ModuleRecord& ProgramRecord() {
 ModuleRecord* g_loading = nullptr;
 bool g_attachRefused = false;
 
-// "name.dll" becomes "libname.so" in the program's folder; a path is taken as it is.
+// "name.dll" becomes "libname.so" in the program's folder, or in lib/tabrix beside the
+// program's bin folder once installed; a path is taken as it is.
 std::string ResolveModulePath(const std::wstring& name) {
   if (name.find(L'/') != std::wstring::npos) return WideToUtf8(name);
   std::wstring base = name;
   const auto dot = base.rfind(L'.');
   if (dot != std::wstring::npos) base = base.substr(0, dot);
   std::wstring file = base.rfind(L"lib", 0) == 0 ? base + L".so" : L"lib" + base + L".so";
-  return WideToUtf8(ProgramFolder() + L"/" + file);
+  std::string beside;
+  for (const std::wstring& folder : ModuleFolders()) {
+    const std::string path = WideToUtf8(folder + L"/" + file);
+    if (beside.empty()) beside = path;
+    if (access(path.c_str(), F_OK) == 0) return path;
+  }
+  return beside;
 }
 
 }  // namespace
@@ -57,6 +65,11 @@ std::wstring ProgramFolder() {
   std::string path(buf, static_cast<size_t>(n));
   const auto slash = path.rfind('/');
   return Utf8ToWide(slash == std::string::npos ? "." : path.substr(0, slash));
+}
+
+std::vector<std::wstring> ModuleFolders() {
+  const std::wstring program = ProgramFolder();
+  return {program, std::filesystem::path(program + L"/../lib/tabrix").lexically_normal().wstring()};
 }
 
 HMODULE LoadLibrary(LPCWSTR name) {

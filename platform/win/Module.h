@@ -4,6 +4,7 @@
 // through the table it exports as "TabrixResourceTable".
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/base/Types.h"
 
@@ -17,6 +18,9 @@ HMODULE GetModuleHandle(LPCWSTR name);
 std::wstring GetModuleFileNameOf(HMODULE module);
 // The folder holding the running program.
 std::wstring ProgramFolder();
+// Where modules named without a folder are looked for, in order: beside the program (a
+// build folder) and lib/tabrix beside its bin folder (an installed program).
+std::vector<std::wstring> ModuleFolders();
 
 // The entry of the module being loaded (attach = true) or unloaded (false). Registered
 // while a module's static objects are constructed; for the program itself the entry

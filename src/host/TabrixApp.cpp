@@ -4,6 +4,7 @@
 #include "platform/dlg/MessageBox.h"
 #include "platform/ole/Ole.h"
 #include "platform/win/Module.h"
+#include "platform/win/UserLanguage.h"
 #include "platform/win/WinApi.h"
 #include "src/host/ReservedNames.h"
 #include "src/main/ColorDialog.h"
@@ -11,9 +12,12 @@
 namespace
 {
 constexpr const wchar_t* kResourceLibraryName = L"tabrixres.dll";
+// Until the resource library is loaded.
+constexpr const wchar_t* kEditorName = L"Plot Style Table Editor";
 
 enum : UINT
 {
+    IDS_EDITOR_NAME = 11,
     IDS_OLE_INIT_FAILED = 100,
     IDS_STANDARD_STYLE_NAME = 128,
     IDS_BY_LAYER_NAME = 145,
@@ -41,7 +45,7 @@ bool IsMessagePreTranslated(UINT message)
 CTabrixApp* GetTabrixApp() { return &theApp; }
 
 // The name captions the class library's own messages (refused values, for example).
-CTabrixApp::CTabrixApp() : CWinApp(L"Plot Style Table Editor"), m_hrOleInit(E_FAIL) {}
+CTabrixApp::CTabrixApp() : CWinApp(kEditorName), m_hrOleInit(E_FAIL) {}
 
 BOOL CTabrixApp::InitInstance()
 {
@@ -84,16 +88,21 @@ int CTabrixApp::ExitInstance()
 
 bool CTabrixApp::LoadResourceLibrary()
 {
-    m_hResourceLibrary = LoadLibrary(kResourceLibraryName);
+    // The library in the user's language when there is one, as satellites are chosen.
+    m_hResourceLibrary = LoadLanguageLibrary(kResourceLibraryName);
     if (m_hResourceLibrary == nullptr)
         return false;
     AfxSetResourceHandle(m_hResourceLibrary);
+    // The class library's own messages are captioned in the same language.
+    if (m_strAppName.LoadString(IDS_EDITOR_NAME))
+        m_pszAppName = m_strAppName;
     return true;
 }
 
 void CTabrixApp::FreeResourceLibrary()
 {
     AfxSetResourceHandle(m_hInstance);
+    m_pszAppName = kEditorName;
     if (m_hResourceLibrary != nullptr)
         FreeLibrary(m_hResourceLibrary);
     m_hResourceLibrary = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 // The editor module's application object: what the module sets up when the host loads
 // it (keyboard hook, OLE, resource library, reserved names) and undoes when unloaded.
+#include "platform/base/String.h"
 #include "platform/mfc/WinApp.h"
 
 class CTabrixApp : public CWinApp
@@ -20,6 +21,7 @@ private:
     static void BuildReservedNames();
 
     HINSTANCE m_hResourceLibrary = nullptr;
+    CString m_strAppName;
 };
 
 // The editor runs inside the host's message loop, so its dialogs never get to

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "hostlibs/plotcfg/TableReader.h"
 
@@ -57,6 +58,25 @@ TEST_F(TabrixProgram, ScreenshotWritesOnePictureOfEachTab) {
   for (const char* name : {"1-general.png", "2-table-view.png", "3-form-view.png"}) {
     EXPECT_TRUE(fs::exists(shots / name)) << name << "\n" << run.output;
     EXPECT_GT(fs::exists(shots / name) ? fs::file_size(shots / name) : 0, 1000u) << name;
+  }
+}
+
+TEST_F(TabrixProgram, TheLocaleChoosesTheLanguageOfEveryTab) {
+  struct Case {
+    const char* locale;
+    std::vector<std::string> pictures;
+  };
+  const Case cases[] = {
+      {"LANG=de_DE.UTF-8", {"1-allgemein.png", "2-tabellenansicht.png", "3-formularansicht.png"}},
+      {"LC_MESSAGES=de_AT.UTF-8 LANG=en_GB.UTF-8", {"1-allgemein.png", "2-tabellenansicht.png", "3-formularansicht.png"}},
+      {"LANG=xx_YY.UTF-8", {"1-general.png", "2-table-view.png", "3-form-view.png"}},
+  };
+  for (const Case& c : cases) {
+    const fs::path shots = m_folder / ("shots-" + std::to_string(&c - cases));
+    const ProgramRun run = RunTabrix("--screenshot " + Quoted(shots) + " " TABRIX_EXAMPLES "/workshop.stb", TABRIX_PROGRAM,
+                                     std::string("env -u LC_ALL -u LC_MESSAGES ") + c.locale);
+    EXPECT_EQ(run.status, 0) << c.locale << "\n" << run.output;
+    for (const std::string& picture : c.pictures) EXPECT_TRUE(fs::exists(shots / picture)) << c.locale << ": " << picture;
   }
 }
 

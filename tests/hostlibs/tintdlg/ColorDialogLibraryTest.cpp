@@ -2,6 +2,8 @@
 // the dialog as a user would.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <string>
 
 #include "hostlibs/tintdlg/IndexColors.h"
@@ -280,6 +282,34 @@ TEST_F(ColorDialogLibrary, OnlyTheAskedPagesAreOffered) {
   const ZrCmDialogColor start = IndexColor(3);
   EXPECT_EQ(doDialog(nullptr, &result, &start, nullptr, kWhite, 0, owner, nullptr, kTintTrueColorPage), 0);
   EXPECT_EQ(robot.AnswersRun(), 1);
+}
+
+// The colour dialog speaks the language the editor's resources are chosen in.
+TEST_F(ColorDialogLibrary, UnderAGermanLocaleTheDialogIsGerman) {
+  const char* all = getenv("LC_ALL");
+  const std::string savedAll = all ? all : "";
+  setenv("LC_ALL", "de_DE.UTF-8", 1);
+  robot.OnModal(L"Farbe wählen", [](HWND dialog, Robot& r) {
+    HWND tabs = GetDlgItem(dialog, kTintTabsId);
+    for (int tab : {0, 1}) {
+      wchar_t text[64] = {};
+      TCITEM item;
+      item.mask = TCIF_TEXT;
+      item.pszText = text;
+      item.cchTextMax = 64;
+      SendMessage(tabs, TCM_GETITEM, static_cast<WPARAM>(tab), reinterpret_cast<LPARAM>(&item));
+      EXPECT_EQ(std::wstring(text), tab == 0 ? L"Indexfarbe" : L"Echtfarbe");
+    }
+    EXPECT_EQ(ItemText(dialog, kTintIndexTextId), L"Indexfarbe: 7");
+    EXPECT_EQ(ItemText(dialog, IDCANCEL), L"Abbrechen");
+    r.ClickControl(dialog, IDCANCEL);
+  });
+  const ZrCmDialogColor start = IndexColor(7);
+  const ZrCmDialogColor cursor = IndexColor(0);
+  EXPECT_EQ(doDialog(nullptr, &result, &start, &cursor, kWhite, kTintPageForStartColor, owner, L"", kTintAllPages), 0);
+  EXPECT_EQ(robot.AnswersRun(), 1);
+  if (all) setenv("LC_ALL", savedAll.c_str(), 1);
+  else unsetenv("LC_ALL");
 }
 
 }  // namespace
