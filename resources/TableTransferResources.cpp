@@ -7,18 +7,18 @@
 namespace {
 
 constexpr MenuTemplateItem kTableViewItems[] = {
-    MenuCommand(32771, L"&Copy"),
-    MenuCommand(32772, L"&Paste"),
-    MenuCommand(32774, L"Apply to A&ll Styles"),
+    MenuCommand(32771, Tr(L"&Copy", L"&Kopieren")),
+    MenuCommand(32772, Tr(L"&Paste", L"&Einfügen")),
+    MenuCommand(32774, Tr(L"Apply to A&ll Styles", L"Auf alle Stile an&wenden")),
     MenuSeparator(),
-    MenuCommand(32775, L"&Add Style"),
-    MenuCommand(32776, L"&Delete Style"),
+    MenuCommand(32775, Tr(L"&Add Style", L"Stil &hinzufügen")),
+    MenuCommand(32776, Tr(L"&Delete Style", L"Stil &löschen")),
     MenuSeparator(),
-    MenuCommand(32777, L"&Hide Selected Columns"),
-    MenuCommand(32778, L"&Show Hidden Columns"),
+    MenuCommand(32777, Tr(L"&Hide Selected Columns", L"Ausgewählte Spalten &ausblenden")),
+    MenuCommand(32778, Tr(L"&Show Hidden Columns", L"Ausgeblendete Spalten ein&blenden")),
 };
 constexpr MenuTemplateItem kTableViewMenuBar[] = {
-    MenuPopup(L"Table View", kTableViewItems),
+    MenuPopup(Tr(L"Table View", L"Tabellenansicht"), kTableViewItems),
 };
 constexpr MenuTemplate kTableViewMenu = MakeMenuTemplate(kTableViewMenuBar);
 
@@ -27,8 +27,11 @@ constexpr MenuTemplate kTableViewMenu = MakeMenuTemplate(kTableViewMenuBar);
 std::span<const ResourceEntry> TableTransferResources() {
   static const ResourceEntry entries[] = {
       Text(102, "The copied data does not fit here. Select as many plot styles as were copied, or open a "
-                "cell in the row the value was copied from."),
-      Text(125, "The table already has plot styles named %1. Replace them with the plot styles dropped here?"),
+                "cell in the row the value was copied from.",
+           "Die kopierten Daten passen hier nicht. Wählen Sie so viele Plotstile aus, wie kopiert wurden, "
+           "oder öffnen Sie eine Zelle in der Zeile, aus der der Wert kopiert wurde."),
+      Text(125, "The table already has plot styles named %1. Replace them with the plot styles dropped here?",
+           "Die Tabelle hat bereits Plotstile namens %1. Durch die hier abgelegten Plotstile ersetzen?"),
       {ResourceType::Menu, 129, &kTableViewMenu, sizeof(kTableViewMenu)},
   };
   return entries;

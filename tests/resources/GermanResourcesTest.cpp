@@ -128,8 +128,19 @@ protected:
         << "\" must both have a mnemonic (&) or neither";
   }
 
+  // Two controls or commands answering one key would leave the second out of reach.
+  static void ExpectUniqueMnemonic(const std::string& where, const std::wstring& text,
+                                   std::map<wchar_t, std::wstring>& taken) {
+    const auto key = MnemonicOf(text);
+    if (!key) return;
+    EXPECT_FALSE(taken.count(*key)) << where << ": the mnemonic of \"" << WideToUtf8(text) << "\" is taken by \""
+                                    << WideToUtf8(taken[*key]) << "\"";
+    taken[*key] = text;
+  }
+
   static void ExpectMenuTranslated(const std::string& where, const MenuTemplateItem* english,
                                    const MenuTemplateItem* german, std::size_t count) {
+    std::map<wchar_t, std::wstring> mnemonics;
     for (std::size_t i = 0; i < count; ++i) {
       const std::string item = where + " item " + std::to_string(i);
       ASSERT_EQ(german[i].flags, english[i].flags) << item;
@@ -138,6 +149,7 @@ protected:
       if (english[i].text) {
         ASSERT_NE(german[i].text, nullptr) << item;
         ExpectTranslated(item, english[i].text, german[i].text);
+        ExpectUniqueMnemonic(item, german[i].text, mnemonics);
       }
       if (english[i].children) ExpectMenuTranslated(item, english[i].children, german[i].children, english[i].childCount);
     }
@@ -194,12 +206,7 @@ TEST_F(GermanResources, DialogsKeepTheirLayoutAndTranslateEveryText) {
       EXPECT_EQ(g.style, e.style) << item;
       EXPECT_TRUE(g.x == e.x && g.y == e.y && g.cx == e.cx && g.cy == e.cy) << item << ": the layout is shared";
       ExpectTranslated(item, e.text, g.text);
-      // Two controls answering one Alt key would leave the second out of reach.
-      if (const auto key = MnemonicOf(g.text)) {
-        EXPECT_FALSE(mnemonics.count(*key)) << item << ": &" << static_cast<char>(*key) << " of \"" << WideToUtf8(g.text)
-                                            << "\" is taken by \"" << WideToUtf8(mnemonics[*key]) << "\"";
-        mnemonics[*key] = g.text;
-      }
+      ExpectUniqueMnemonic(item, g.text, mnemonics);
     }
   }
 }

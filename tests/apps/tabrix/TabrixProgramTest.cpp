@@ -73,7 +73,7 @@ TEST_F(TabrixProgram, TheLocaleChoosesTheLanguageOfEveryTab) {
   };
   for (const Case& c : cases) {
     const fs::path shots = m_folder / ("shots-" + std::to_string(&c - cases));
-    const ProgramRun run = RunTabrix("--screenshot " + Quoted(shots) + " " TABRIX_EXAMPLES "/workshop.stb", TABRIX_PROGRAM,
+    const ProgramRun run = RunTabrix("--screenshot " + Quoted(shots) + " " TABRIX_EXAMPLES "/drafting-line-styles.stb", TABRIX_PROGRAM,
                                      std::string("env -u LC_ALL -u LC_MESSAGES ") + c.locale);
     EXPECT_EQ(run.status, 0) << c.locale << "\n" << run.output;
     for (const std::string& picture : c.pictures) EXPECT_TRUE(fs::exists(shots / picture)) << c.locale << ": " << picture;
