@@ -29,30 +29,30 @@ DialogTemplate LineweightDialog() {
   t.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
   t.cx = 236;
   t.cy = 178;
-  t.title = L"Edit Lineweights";
+  t.title = Tr(L"Edit Lineweights", L"Linienstärken bearbeiten");
   t.items = {
-      Item(WC_STATIC, 0xFFFF, SS_LEFT, 7, 7, 120, 8, L"&Lineweights:"),
+      Item(WC_STATIC, 0xFFFF, SS_LEFT, 7, 7, 120, 8, Tr(L"&Lineweights:", L"&Linienstärken:")),
       Item(WC_LISTVIEW, 1604,
            LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_EDITLABELS | LVS_NOSORTHEADER | WS_BORDER |
                WS_TABSTOP | WS_GROUP,
            7, 18, 120, 153),
-      Item(WC_BUTTON, 0xFFFF, BS_GROUPBOX, 135, 14, 94, 40, L"Units for listing"),
-      Item(WC_BUTTON, 1605, BS_AUTORADIOBUTTON | WS_TABSTOP | WS_GROUP, 142, 26, 80, 10, L"&Millimetres"),
-      Item(WC_BUTTON, 1606, BS_AUTORADIOBUTTON, 142, 39, 80, 10, L"I&nches"),
-      Item(WC_BUTTON, 1602, BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, 135, 62, 94, 14, L"&Edit Lineweight"),
-      Item(WC_BUTTON, 1603, BS_PUSHBUTTON | WS_TABSTOP, 135, 80, 94, 14, L"&Sort Lineweights"),
+      Item(WC_BUTTON, 0xFFFF, BS_GROUPBOX, 135, 14, 94, 40, Tr(L"Units for listing", L"Einheiten der Liste")),
+      Item(WC_BUTTON, 1605, BS_AUTORADIOBUTTON | WS_TABSTOP | WS_GROUP, 142, 26, 80, 10, Tr(L"&Millimetres", L"&Millimeter")),
+      Item(WC_BUTTON, 1606, BS_AUTORADIOBUTTON, 142, 39, 80, 10, Tr(L"I&nches", L"&Zoll")),
+      Item(WC_BUTTON, 1602, BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, 135, 62, 94, 14, Tr(L"&Edit Lineweight", L"Linienstärke &bearbeiten")),
+      Item(WC_BUTTON, 1603, BS_PUSHBUTTON | WS_TABSTOP, 135, 80, 94, 14, Tr(L"&Sort Lineweights", L"Linienstärken &sortieren")),
       Item(WC_BUTTON, IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 135, 121, 94, 14, L"OK"),
-      Item(WC_BUTTON, IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP, 135, 139, 94, 14, L"Cancel"),
-      Item(WC_BUTTON, 9, BS_PUSHBUTTON | WS_TABSTOP, 135, 157, 94, 14, L"&Help"),
+      Item(WC_BUTTON, IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP, 135, 139, 94, 14, Tr(L"Cancel", L"Abbrechen")),
+      Item(WC_BUTTON, 9, BS_PUSHBUTTON | WS_TABSTOP, 135, 157, 94, 14, Tr(L"&Help", L"&Hilfe")),
   };
   return t;
 }
 
 constexpr MenuTemplateItem kLineweightCommands[] = {
-    MenuCommand(1602, L"&Edit Lineweight"),
-    MenuCommand(1603, L"&Sort Lineweights"),
+    MenuCommand(1602, Tr(L"&Edit Lineweight", L"Linienstärke &bearbeiten")),
+    MenuCommand(1603, Tr(L"&Sort Lineweights", L"Linienstärken &sortieren")),
 };
-constexpr MenuTemplateItem kLineweightMenu[] = {MenuPopup(L"Lineweights", kLineweightCommands)};
+constexpr MenuTemplateItem kLineweightMenu[] = {MenuPopup(Tr(L"Lineweights", L"Linienstärken"), kLineweightCommands)};
 constexpr MenuTemplate kLineweightContext = MakeMenuTemplate(kLineweightMenu);
 
 }  // namespace
@@ -63,11 +63,13 @@ std::span<const ResourceEntry> LineweightResources() {
       {ResourceType::Dialog, 1600, &dialog, sizeof(dialog)},
       {ResourceType::Menu, 1451, &kLineweightContext, sizeof(kLineweightContext)},
       // Column titles; 1703 is also the caption of the range message.
-      Text(1702, "In use"),
-      Text(1703, "Lineweight"),
+      Text(1702, "In use", "Verwendet"),
+      Text(1703, "Lineweight", "Linienstärke"),
       // %1: the largest lineweight in millimetres, %2: the same in inches.
       Text(1704, "A lineweight is a number from 0 to %1!d! millimetres (0 to %2!.4f! inches), "
-                 "written with digits and at most one decimal point, such as 0.25 or .5."),
+                 "written with digits and at most one decimal point, such as 0.25 or .5.",
+           "Eine Linienstärke ist eine Zahl von 0 bis %1!d! Millimeter (0 bis %2!.4f! Zoll), geschrieben "
+           "mit Ziffern und höchstens einem Dezimalpunkt, etwa 0.25 oder .5."),
   };
   return entries;
 }
