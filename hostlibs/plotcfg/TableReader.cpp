@@ -6,6 +6,7 @@
 #include "hostlibs/plotcfg/VersionSaxHandler.h"
 #include "src/service/VX_Exception.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -15,6 +16,8 @@
 
 namespace
 {
+constexpr std::size_t version_prefix_bytes = 4096;
+
 // An input iterator over the file's bytes whose position the handlers can see: the
 // parser advances a cursor they hold a reference to, which is how a value's event learns
 // where in the file the value lies. The end iterator holds a fixed position.
@@ -79,15 +82,13 @@ void run_parser(const CSourceText& source, Handler& handler, const char*& cursor
     const char* end = source.bytes().data() + source.bytes().size();
     nlohmann::json::sax_parse(Tracked_Iterator(&cursor), Tracked_Iterator(end), &handler);
 }
-} // namespace
 
-std::string CTableReader::read_file(const std::wstring& path)
+int open_table_file(const std::wstring& path, struct stat& info)
 {
     // Non-blocking, so that opening a FIFO returns at once; it is refused below.
     const int fd = ::open(narrow_path(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         fail_access(path, "cannot open the table file", errno);
-    struct stat info{};
     if (::fstat(fd, &info) != 0)
     {
         const int error = errno;
@@ -102,11 +103,42 @@ std::string CTableReader::read_file(const std::wstring& path)
                            path + (folder ? L": is a folder, not a table file"
                                           : L": is not a regular file (a device, FIFO or socket); tables are read from files only"));
     }
-    if (static_cast<std::uintmax_t>(info.st_size) > max_file_bytes)
+    if (static_cast<std::uintmax_t>(info.st_size) > CTableReader::max_file_bytes)
     {
         ::close(fd);
         fail_too_large(path);
     }
+    return fd;
+}
+
+// Appends the file's next bytes until bytes holds want of them; true when the file ended
+// first. Closes fd on a failure.
+bool read_up_to(int fd, const std::wstring& path, std::string& bytes, std::size_t want)
+{
+    char buffer[65536];
+    while (bytes.size() < want)
+    {
+        const ssize_t got = ::read(fd, buffer, std::min(sizeof buffer, want - bytes.size()));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+        {
+            const int error = errno;
+            ::close(fd);
+            fail_access(path, "cannot read the table file", error);
+        }
+        if (got == 0)
+            return true;
+        bytes.append(buffer, static_cast<std::size_t>(got));
+    }
+    return false;
+}
+} // namespace
+
+std::string CTableReader::read_file(const std::wstring& path)
+{
+    struct stat info{};
+    const int fd = open_table_file(path, info);
     std::string bytes;
     bytes.reserve(static_cast<std::size_t>(info.st_size));
     char buffer[65536];
@@ -151,11 +183,37 @@ VX_Smart_Pointer<VX_Style_Sheet_Imp> CTableReader::parse(const std::wstring& fil
 
 double CTableReader::read_version(const std::wstring& path)
 {
-    const CSourceText source(path, read_file(path));
-    const char* cursor = source.bytes().data();
-    CVersionSaxHandler handler(source, cursor);
-    run_parser(source, handler, cursor);
-    if (!handler.version())
-        source.fail(source.token_start(0), "the table lacks the required field \"format_version\"");
-    return *handler.version();
+    // The version comes first in the files we write: read a growing prefix until it is
+    // known instead of the whole table, which the table source reads anyway.
+    struct stat info{};
+    const int fd = open_table_file(path, info);
+    std::string bytes;
+    for (std::size_t want = version_prefix_bytes;; want = std::min(want * 2, max_file_bytes + 1))
+    {
+        const bool whole = read_up_to(fd, path, bytes, want);
+        if (bytes.size() > max_file_bytes)
+        {
+            ::close(fd);
+            fail_too_large(path);
+        }
+        const CSourceText source(path, bytes);
+        const char* cursor = source.bytes().data();
+        CVersionSaxHandler handler(source, cursor, !whole);
+        try
+        {
+            run_parser(source, handler, cursor);
+        }
+        catch (...)
+        {
+            ::close(fd);
+            throw;
+        }
+        if (handler.version() || whole)
+        {
+            ::close(fd);
+            if (!handler.version())
+                source.fail(source.token_start(0), "the table lacks the required field \"format_version\"");
+            return *handler.version();
+        }
+    }
 }

@@ -2,8 +2,8 @@
 
 #include "hostlibs/plotcfg/TableFormat.h"
 
-CVersionSaxHandler::CVersionSaxHandler(const CSourceText& source, const char* const& cursor)
-    : m_source(source), m_rCursor(cursor)
+CVersionSaxHandler::CVersionSaxHandler(const CSourceText& source, const char* const& cursor, bool moreMayFollow)
+    : m_source(source), m_rCursor(cursor), m_bMoreMayFollow(moreMayFollow)
 {
 }
 
@@ -21,6 +21,9 @@ bool CVersionSaxHandler::scalar(std::optional<double> number)
         m_source.fail(offset, "the file: expected a JSON object holding a plot style table");
     if (!m_bVersionNext)
         return true;
+    // A number that runs to the end of a prefix may go on in the bytes not read yet.
+    if (m_bMoreMayFollow && at_end())
+        return false;
     if (!number)
         m_source.fail(offset, "\"format_version\": expected a number");
     m_odVersion = number;
@@ -80,5 +83,13 @@ bool CVersionSaxHandler::key(std::string& name)
 
 bool CVersionSaxHandler::parse_error(std::size_t position, const std::string&, const nlohmann::json::exception& error)
 {
+    // The end of input counts as one position: an error there may be the prefix's end.
+    if (m_bMoreMayFollow && position >= m_source.bytes().size())
+        return false;
     m_source.fail_syntax(position, error.what());
+}
+
+bool CVersionSaxHandler::at_end() const
+{
+    return m_rCursor >= m_source.bytes().data() + m_source.bytes().size();
 }

@@ -8,11 +8,12 @@
 #include <optional>
 
 // Finds the format version of a table file without reading the rest: it stops the parser
-// as soon as the top-level "format_version" has been seen.
+// as soon as the top-level "format_version" has been seen. Given only the start of a file
+// (moreMayFollow), running out of bytes stops it without a version instead of failing.
 class CVersionSaxHandler
 {
 public:
-    CVersionSaxHandler(const CSourceText& source, const char* const& cursor);
+    CVersionSaxHandler(const CSourceText& source, const char* const& cursor, bool moreMayFollow = false);
 
     bool null();
     bool boolean(bool value);
@@ -36,11 +37,13 @@ private:
     // Returns false once the version is known, which ends the parse.
     bool scalar(std::optional<double> number);
     void open_container(bool isObject);
+    bool at_end() const;
 
     const CSourceText& m_source;
     const char* const& m_rCursor;
     std::size_t m_nPrevious = 0;
     int m_nDepth = 0;
     bool m_bVersionNext = false;
+    bool m_bMoreMayFollow = false;
     std::optional<double> m_odVersion;
 };

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
+
 namespace
 {
 const VX_String scratch = L"\\TEMP_STY_DATA";
@@ -119,6 +122,51 @@ TEST(Manager, GetVersionAnswersTheFilesVersionOrNamesTheFault)
             << VX_String::to_utf8(error.get_message().str()).value();
     }
     EXPECT_THROW(f.manager->get_version(unversioned), VX_Exception);
+}
+
+// Bytes this process has read through read() and its kin so far.
+long long bytes_read_by_this_process()
+{
+    std::ifstream io("/proc/self/io");
+    std::string name;
+    long long value = 0;
+    while (io >> name >> value)
+        if (name == "rchar:")
+            return value;
+    return -1;
+}
+
+TEST(Manager, GetVersionReadsOnlyAsFarAsTheVersionAndFindsItPastTheFirstBytes)
+{
+    Fixture f;
+    // Written first, as the writer does, before eight megabytes of styles.
+    const std::wstring large = f.folder.file("large.stb");
+    CTempFolder::write(large, "{\"format_version\": 1, \"description\": \"" + std::string(8 << 20, 'x') + "\"}");
+    const long long before = bytes_read_by_this_process();
+    ASSERT_GE(before, 0) << "this system reports no read counts";
+    EXPECT_EQ(f.manager->get_version(large), 1.0);
+    EXPECT_LT(bytes_read_by_this_process() - before, 1 << 20);
+
+    // Further in than any first read goes, and with its digits across where one ends.
+    for (std::size_t padding : {4000u, 4055u, 4056u, 4057u, 4058u, 100000u})
+    {
+        const std::wstring late = f.folder.file("late.stb");
+        CTempFolder::write(late, "{\"description\": \"" + std::string(padding, 'y') + "\", \"format_version\": 12.5}");
+        EXPECT_EQ(f.manager->get_version(late), 12.5) << padding;
+    }
+    // A fault beyond the first read is still named where it is.
+    const std::wstring broken = f.folder.file("broken-late.stb");
+    CTempFolder::write(broken, "{\"description\": \"" + std::string(9000, 'z') + "\",\n  \"format_version\" 1 }");
+    try
+    {
+        f.manager->get_version(broken);
+        ADD_FAILURE() << "read a version from a broken file";
+    }
+    catch (const VX_Exception& error)
+    {
+        EXPECT_NE(error.get_message().str().find(L"broken-late.stb:2:20: not valid JSON"), std::wstring::npos)
+            << VX_String::to_utf8(error.get_message().str()).value();
+    }
 }
 
 TEST(Manager, AFailedSaveIsReportedThroughTheServicesHook)
