@@ -12,7 +12,6 @@ namespace {
 constexpr UINT kMainDialog = 102;
 constexpr UINT kGeneralPage = 158;
 constexpr UINT kFormViewPage = 1400;
-constexpr UINT kTableViewPage = 1402;
 
 // The pages fill the tab control's display area; the framework takes their frames away.
 constexpr short kPageWidth = 260;
@@ -90,15 +89,13 @@ DialogTemplate GeneralPage() {
 
 const DialogTemplate kMain = MainDialog();
 const DialogTemplate kGeneral = GeneralPage();
-// The style pages' own controls come with the pages' work; until then they are empty.
+// The Form View's controls come with its page's work; until then it is empty.
 const DialogTemplate kFormView = Page();
-const DialogTemplate kTableView = Page();
 
 const ResourceEntry kDialogs[] = {
     {ResourceType::Dialog, kMainDialog, &kMain, sizeof(kMain)},
     {ResourceType::Dialog, kGeneralPage, &kGeneral, sizeof(kGeneral)},
     {ResourceType::Dialog, kFormViewPage, &kFormView, sizeof(kFormView)},
-    {ResourceType::Dialog, kTableViewPage, &kTableView, sizeof(kTableView)},
 };
 
 }  // namespace

@@ -15,6 +15,7 @@ std::span<const ResourceEntry> NamingDialogResources();
 std::span<const ResourceEntry> DialogResources();
 std::span<const ResourceEntry> TableTransferResources();
 std::span<const ResourceEntry> LineweightResources();
+std::span<const ResourceEntry> TableViewResources();
 
 // Every text is written in each language, German beside English:
 //   Text(21, "General", "Allgemein")           a string

@@ -10,7 +10,7 @@ const ResourceTable& Table() {
     for (auto part : {StringResources(), StyleStringResources(), ColourDialogStringResources(), IconResources(),
                       BitmapResources(), CursorResources(), DialogResources(),
                       NamingDialogResources(), TableTransferResources(),
-                      LineweightResources()})
+                      LineweightResources(), TableViewResources()})
       all.insert(all.end(), part.begin(), part.end());
     return all;
   }();

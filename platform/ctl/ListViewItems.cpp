@@ -32,7 +32,11 @@ int ListViewItems::InsertColumn(int column, const LVCOLUMN& info) {
   ListViewColumn fresh;
   fresh.subItem = column;
   CopyColumnIn(fresh, info);
+  // The first column shows the items' own labels, which items inserted before any column
+  // already have; only a column inserted before existing ones shifts the texts.
+  const bool first = m_columns.empty();
   m_columns.insert(m_columns.begin() + column, fresh);
+  if (first) return column;
   for (ListViewItem& item : m_items) {
     if (static_cast<int>(item.texts.size()) > column) item.texts.insert(item.texts.begin() + column, std::wstring());
     if (static_cast<int>(item.images.size()) > column) item.images.insert(item.images.begin() + column, -1);

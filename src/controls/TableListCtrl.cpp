@@ -320,6 +320,8 @@ void CTableListCtrl::DrawCell(CDC& dc, int nRow, int nColumn, CRect rcCell)
             crText = GetSysColor(COLOR_GRAYTEXT);
     }
     DrawCellImage(dc, nRow, *pStyle, rcCell);
+    // The samples leave their own colours in the DC; the text goes over the fill.
+    dc.SetBkMode(TRANSPARENT);
     dc.SetTextColor(crText);
     rcCell.left += kTextInset;
     dc.DrawText(strText, rcCell, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);

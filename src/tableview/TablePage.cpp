@@ -129,7 +129,6 @@ BOOL CTablePage::OnInitDialog()
     m_labelList.SetImageList(&m_labelImages, LVSIL_SMALL);
     m_labelList.SetBkColor(GetSysColor(COLOR_BTNFACE));
     m_bColourNumbered = GetTableKind(m_spTable) == kTableKindColorDependent;
-    m_grid.m_bSwatchDraw = m_bColourNumbered;
     FillRowLabels();
     CreateEditors();
     m_header.Create(WS_CHILD | HDS_BUTTONS | HDS_HOTTRACK, CRect(0, 0, 0, 0), this, CTableListHeader::IDC_HEADER);
@@ -221,11 +220,9 @@ void CTablePage::FitLabelList()
     CRect rcLabels;
     m_labelList.GetWindowRect(rcLabels);
     ScreenToClient(rcLabels);
-    CRect rcHeader;
-    if (CHeaderCtrl* pHeader = m_labelList.GetHeaderCtrl())
-        pHeader->GetWindowRect(rcHeader);
+    // Tall enough for every row below its header, level with the grid beside it.
     const CSize size = m_labelList.ApproximateViewRect(CSize(-1, -1), -1);
-    m_labelList.SetWindowPos(nullptr, rcLabels.left, rcLabels.top, rcLabels.Width(), size.cy - rcHeader.Height(),
+    m_labelList.SetWindowPos(nullptr, rcLabels.left, rcLabels.top, rcLabels.Width(), size.cy,
                              SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -283,7 +280,8 @@ void CTablePage::LoadStyles()
     m_bInitialised = FALSE;
     if (m_bColourNumbered != bWasColourNumbered)
     {
-        m_grid.m_bSwatchDraw = m_bColourNumbered;
+        // The grid keeps painting its cells itself: left to the list control, a table
+        // that stopped being colour-numbered would show empty cells.
         const DWORD dwStyle = m_grid.GetExtendedStyle();
         m_grid.SetExtendedStyle(m_bColourNumbered ? dwStyle | LVS_EX_FULLROWSELECT : dwStyle & ~LVS_EX_FULLROWSELECT);
         FillRowLabels();
@@ -334,6 +332,8 @@ void CTablePage::RebuildColumns()
     m_grid.GetWindowRect(rcGrid);
     const long long nRest = static_cast<long long>(rcGrid.Width()) - static_cast<long long>(nCount) * m_nDefaultColumnWidth;
     m_grid.InsertColumn(nCount, L"", LVCFMT_LEFT, nRest > 0 ? static_cast<int>(nRest) : 0);
+    // Placed again now that the columns may have brought the horizontal scroll bar.
+    PlaceGrid();
 }
 
 bool CTablePage::HasModifiedRecords() const
@@ -778,3 +778,9 @@ LRESULT CTablePage::OnResizePage(WPARAM wParam, LPARAM lParam)
 }
 
 void CTablePage::OnNcDestroy() { CWnd::OnNcDestroy(); }
+
+bool CTablePage::RunLineweightDialog(int)
+{
+    // The lineweight dialog is wired here once it is part of the editor.
+    return false;
+}

@@ -85,6 +85,13 @@ protected:
   HWND list = nullptr;
 };
 
+TEST_F(ListViewTest, ItemsInsertedBeforeTheFirstColumnKeepTheirLabels) {
+  MakeList(0, 0, 3);
+  AddColumn(0, 100, L"Only");
+  EXPECT_EQ(Text(0), L"Item 0");
+  EXPECT_EQ(Text(2), L"Item 2");
+}
+
 TEST_F(ListViewTest, PlainClickDeselectsTheOldItemBeforeSelectingTheNew) {
   MakeList(0);
   robot.Click(list, LabelPoint(1));
