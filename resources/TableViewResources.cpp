@@ -65,7 +65,7 @@ const ResourceEntry kTableViewResources[] = {
     Text(1343, "Line end style", "Linienende"),
     Text(1344, "Line join style", "Linienverbindung"),
     Text(1345, "Fill style", "Füllstil"),
-    Text(1346, "Name", "Name"),
+    Text(1346, "Name", "Stilname"),
     Text(1347, "Colour number", "Farbnummer"),
     // The width in pixels of a new style column.
     Text(1504, "110", "110"),
