@@ -10,6 +10,8 @@
 class CTableReader
 {
 public:
+    // Arrays and objects nest at most this deep in a table file, its own levels included.
+    static constexpr std::size_t max_nesting = 64;
     // Files larger than this are refused unread (docs/table-format.md).
     static constexpr std::size_t max_file_bytes = std::size_t{64} << 20;
 

@@ -1,6 +1,7 @@
 #include "hostlibs/plotcfg/TableSaxHandler.h"
 
 #include "hostlibs/plotcfg/TableFormat.h"
+#include "hostlibs/plotcfg/TableReader.h"
 #include "hostlibs/plotcfg/VX_Plot_Style_Imp.h"
 #include "hostlibs/plotcfg/VX_Unknown_Fields.h"
 #include "src/service/VX_Exception.h"
@@ -267,9 +268,11 @@ void CTableSaxHandler::check_nesting(const Token& token) const
     if (token.kind != Token::Kind::object && token.kind != Token::Kind::array)
         return;
     const std::size_t depth = m_aFrames.size() + (m_oCapture ? m_oCapture->open.size() : 0);
-    if (depth > max_nesting)
-        m_source.fail(token.offset, "arrays and objects nest deeper than " + std::to_string(max_nesting) +
-                                        " levels here; a table file nests at most " + std::to_string(max_nesting));
+    // Deeper input is refused before it can cost stack or time anywhere.
+    if (depth > CTableReader::max_nesting)
+        m_source.fail(token.offset, "arrays and objects nest deeper than " + std::to_string(CTableReader::max_nesting) +
+                                        " levels here; a table file nests at most " +
+                                        std::to_string(CTableReader::max_nesting));
 }
 
 void CTableSaxHandler::finish()

@@ -21,9 +21,6 @@ struct VX_Unknown_Fields;
 class CTableSaxHandler
 {
 public:
-    // Arrays and objects may nest this deep, the table's own levels included; deeper
-    // input is refused before it can cost stack or time anywhere.
-    static constexpr std::size_t max_nesting = 64;
 
     // cursor is the parser's read position in source.bytes(), advanced as it reads.
     CTableSaxHandler(const CSourceText& source, const char* const& cursor);
