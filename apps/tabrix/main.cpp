@@ -3,6 +3,7 @@
 //   tabrix --modeless FILE...        one modeless editor per file, in one process
 //   tabrix --new FILE.ctb|FILE.stb   creates a new table, then edits it
 //   tabrix --screenshot DIR FILE     paints each tab without a screen into DIR
+#include <clocale>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -13,6 +14,7 @@
 
 #include "apps/tabrix/EditorHost.h"
 #include "apps/tabrix/EditorModule.h"
+#include "hostlibs/plotcfg/FileName.h"
 #include "hostlibs/plotcfg/TableWriter.h"
 #include "hostlibs/plotcfg/VX_Style_Sheet_Imp.h"
 #include "platform/base/Utf.h"
@@ -36,7 +38,7 @@ constexpr const char* kUsage =
 std::wstring WidePath(const std::string& argument) {
   std::error_code error;
   const std::filesystem::path full = std::filesystem::absolute(argument, error);
-  return Utf8ToWide(error ? argument : full.lexically_normal().string());
+  return CFileName::from_bytes(error ? argument : full.lexically_normal().string());
 }
 
 std::string LowerExtension(const std::string& path) {
@@ -53,7 +55,8 @@ bool CreateTable(const std::string& path) {
     return false;
   }
   std::error_code error;
-  if (std::filesystem::exists(path, error)) {
+  // A dangling link counts as taken: saving would create the file it names.
+  if (std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found && !error) {
     std::fprintf(stderr, "tabrix: %s: already exists; not overwritten\n", path.c_str());
     return false;
   }
@@ -119,8 +122,7 @@ int Usage(const char* problem) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  const std::vector<std::string> args(argv + 1, argv + argc);
+static int Run(const std::vector<std::string>& args) {
   if (args.empty()) return Usage(nullptr);
   const std::string& first = args[0];
   if (first == "--help" || first == "-h") {
@@ -142,7 +144,21 @@ int main(int argc, char** argv) {
     if (!CreateTable(args[1])) return kExitFailed;
     return WithScreen([&](CEditorHost& host) { return host.EditModal(WidePath(args[1])); });
   }
-  if (first.rfind("--", 0) == 0) return Usage(("unknown option " + first).c_str());
+  if (first == "--" && args.size() == 2) return WithScreen([&](CEditorHost& host) { return host.EditModal(WidePath(args[1])); });
+  if (first.size() > 1 && first[0] == '-') return Usage(("unknown option " + first).c_str());
   if (args.size() != 1) return Usage("give one table file, or use --modeless for several");
   return WithScreen([&](CEditorHost& host) { return host.EditModal(WidePath(first)); });
+}
+
+// No argument and no allocation failure ends the program by an uncaught exception.
+int main(int argc, char** argv) {
+  std::setlocale(LC_ALL, "");
+  try {
+    return Run(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const std::bad_alloc&) {
+    std::fputs("tabrix: out of memory\n", stderr);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "tabrix: %s\n", e.what());
+  }
+  return kExitFailed;
 }

@@ -2,6 +2,7 @@
 // tables, and clear messages for files that do not read and for a missing module.
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <array>
@@ -122,6 +123,25 @@ TEST_F(TabrixProgram, UsageErrorsExplainTheCommandLine) {
   const ProgramRun run = RunTabrix("--screenshot only-a-folder");
   EXPECT_EQ(run.status, 2);
   EXPECT_NE(run.output.find("usage: tabrix FILE"), std::string::npos) << run.output;
+}
+
+TEST_F(TabrixProgram, AShortOptionIsNotTakenForAFileName) {
+  const ProgramRun run = RunTabrix("-x");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.output.find("tabrix: unknown option -x\nusage: tabrix FILE"), std::string::npos) << run.output;
+}
+
+TEST_F(TabrixProgram, DevicesAndFifosAreRefusedAtOnce) {
+  const fs::path fifo = m_folder / "fifo.ctb";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const fs::path link = m_folder / "zero.ctb";
+  fs::create_symlink("/dev/zero", link);
+  for (const fs::path& file : {fs::path("/dev/zero"), fs::path("/dev/urandom"), link, fifo}) {
+    SCOPED_TRACE(file.string());
+    const ProgramRun run = RunTabrix("--screenshot " + Quoted(m_folder / "shots") + " " + Quoted(file));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.output.find(file.string() + ": is not a regular file"), std::string::npos) << run.output;
+  }
 }
 
 }  // namespace

@@ -17,9 +17,10 @@ struct Tool_Run
 };
 
 // Runs the tool with stderr joined to stdout, or dropped when only stdout is wanted.
-Tool_Run run_tool(const std::string& arguments, bool withErrors = true)
+Tool_Run run_tool(const std::string& arguments, bool withErrors = true, const std::string& shellFirst = "")
 {
-    const std::string command = std::string(TABRIX_TABLE_TOOL) + " " + arguments + (withErrors ? " 2>&1" : " 2>/dev/null");
+    const std::string command = shellFirst + std::string(TABRIX_TABLE_TOOL) + " " + arguments +
+                                (withErrors ? " 2>&1" : " 2>/dev/null");
     FILE* pipe = ::popen(command.c_str(), "r");
     std::string output;
     char buffer[4096];
@@ -230,4 +231,19 @@ TEST(TableTool, ShowSpellsOutCodesFoldsTheColourMappingAndListsKeptFields)
     const Tool_Run keptShow = run_tool("show " + quoted(kept));
     EXPECT_TRUE(has(keptShow, "kept field \"top\": null\n")) << keptShow.output;
     EXPECT_TRUE(has(keptShow, "     kept field \"hint\": [1,2]\n")) << keptShow.output;
+}
+
+TEST(TableTool, AWritePastTheFileSizeLimitIsReportedAndLeavesTheOldFile)
+{
+    CTempFolder folder;
+    const auto path = folder.path() / "limited.ctb";
+    ASSERT_EQ(run_tool("new --ctb " + quoted(path)).exitCode, 0);
+    const std::string before = CTempFolder::read(path.wstring());
+
+    // A 255-style table is far larger than 16 blocks.
+    const Tool_Run run = run_tool("resave " + quoted(path), true, "ulimit -f 16; ");
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_TRUE(has(run, "limited.ctb: not saved: cannot write the temporary file: File too large")) << run.output;
+    EXPECT_EQ(CTempFolder::read(path.wstring()), before);
+    EXPECT_EQ(folder.entries(), std::vector<std::string>{"limited.ctb"});
 }
