@@ -2,6 +2,7 @@
 // the command line.
 
 #include "apps/tabrix-table/Commands.h"
+#include "apps/tabrix-table/SheetCommands.h"
 #include "apps/tabrix-table/ToolSupport.h"
 
 #include "hostlibs/plotcfg/FileName.h"
@@ -29,6 +30,15 @@ const Command commands[] = {
     {"resave", "resave FILE            read FILE and write it back as the editor saves it", run_resave_command},
     {"diff", "diff A B               list how table B differs from A; exit 0 equal, 1 different, 2 error",
      run_diff_command},
+    {"render", "render FILE OUT [--page a4|a3|letter] [--columns N]\n"
+               "                                    print a sheet of the styles; OUT ends in .pdf, .svg or .png\n"
+               "                                    (SVG and PNG: one file per page, OUT-2 ... beside OUT)",
+     run_render_command},
+    {"export", "export FILE [--csv OUT] the styles as CSV, one row each (to standard output without --csv)",
+     run_export_command},
+    {"import", "import FILE CSV         apply a CSV of styles: rows matched by name, new names added to a\n"
+               "                                    named table; a bad cell refuses it all (CSV:ROW:COLUMN)",
+     run_import_command},
 };
 
 void print_usage(std::ostream& out)

@@ -1,7 +1,8 @@
 #pragma once
 // The dash patterns the linetype combo box and the grid draw for linetypes 1 ... 31 (list
-// positions; pattern p belongs to position p + 1). A pattern is a total length and the
-// lengths of its segments, drawn and skipped in turn; a drawn length of 0 is a dot.
+// positions; pattern p belongs to position p + 1). The table itself is the graphics
+// kernel's, shared with the printed style sheet.
+#include "hostlibs/vexgfx/VX_Linetype_Patterns.h"
 #include "platform/base/Rect.h"
 #include "platform/base/Types.h"
 
@@ -9,15 +10,6 @@
 
 class CDC;
 
-struct LinetypePattern
-{
-    int nTotal;  // 0: one solid line
-    int nCount;
-    int anSegments[12];
-};
-
-// Patterns 0 ... 32; 31 and 32 are drawn alike.
-constexpr int kLinetypePatternCount = 33;
 std::span<const LinetypePattern> GetLinetypePatterns();
 
 // Draws pattern nPattern across rect at its vertical middle, in color: the segment list

@@ -4,7 +4,7 @@ CReservedNames g_reservedNames;
 
 void CReservedNames::Build(const CString& byLayer, const CString& byBlock, const CString& standard)
 {
-    m_aNames = {byLayer, byBlock, standard, L"ByLayer", L"ByBlock", L"Normal"};
+    m_aNames = {byLayer, byBlock, standard, kFixedNames[0], kFixedNames[1], kFixedNames[2]};
     m_bBuilt = true;
 }
 

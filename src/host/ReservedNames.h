@@ -12,6 +12,8 @@ public:
     static constexpr int kByLayerPair = 0;
     static constexpr int kByBlockPair = 1;
     static constexpr int kStandardPair = 2;
+    // The fixed forms, by pair; they are reserved in every language.
+    static constexpr std::array<const wchar_t*, kPairCount> kFixedNames = {L"ByLayer", L"ByBlock", L"Normal"};
 
     // Entries 0..2 become the translated forms, 3..5 "ByLayer", "ByBlock", "Normal".
     void Build(const CString& byLayer, const CString& byBlock, const CString& standard);

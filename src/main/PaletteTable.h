@@ -1,11 +1,12 @@
 #pragma once
 // The editor's 256 colours by colour number, and the palette colour test that decides how
 // a style's colour is stored (palette colour or true colour).
+#include "hostlibs/vexgfx/VX_Palette_Table.h"
 #include "platform/base/Types.h"
 
 #include <array>
 
-constexpr int kPaletteTableSize = 256;
+constexpr int kPaletteTableSize = VX_Palette_Table::size;
 
 // Colours are 0x00BBGGRR. Entry 0 is white, 7 black; 10..249 run through 24 hues in
 // five brightness levels, each at full and at half saturation; 250..255 are grays.

@@ -2,6 +2,7 @@
 // The editor's record of one plot style, in the editor's value encoding. The pages edit
 // records and write them back as new style objects; a record can also hold the values
 // several styles share, with the varies marker where they differ.
+#include "hostlibs/plotcfg/StyleValueRanges.h"
 #include "platform/base/String.h"
 #include "platform/base/Types.h"
 #include "platform/mfc/Object.h"
@@ -20,7 +21,11 @@ public:
     static constexpr COLORREF kVariesColor = 0xFFFFFFFF;
     // The colour value that means "use object colour".
     static constexpr COLORREF kObjectColor = 0xFFFFFF;
-    static constexpr int kMaxLineweightPosition = 27;
+    static constexpr int kMaxLineweightPosition = StyleValueRanges::max_lineweight;
+    // The number edits' ranges; 0 is automatic for both pens.
+    static constexpr int kMaxPen = StyleValueRanges::max_pen;
+    static constexpr int kMaxVirtualPen = StyleValueRanges::max_virtual_pen;
+    static constexpr int kMaxScreening = StyleValueRanges::max_screening;
 
     CFormStyle();
     ~CFormStyle() override;
