@@ -6,6 +6,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libfreetype-dev libfontconfig-dev fonts-dejavu-core libpng-dev
   libsdl2-dev nlohmann-json3-dev
+  libcairo2-dev libcsv-dev libexpat1-dev poppler-utils
   xvfb xauth
   clang libclang-rt-14-dev
 )
