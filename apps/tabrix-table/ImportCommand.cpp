@@ -26,7 +26,6 @@ int run_import_command(const std::vector<std::string>& arguments)
     }
     CTableWriter::save(*table, tablePath);
     std::cout << tableName << ": " << summary.nChanged << (summary.nChanged == 1 ? " style" : " styles")
-              << " changed, " << summary.nAdded << " added
-";
+              << " changed, " << summary.nAdded << " added\n";
     return tool::exit_ok;
 }

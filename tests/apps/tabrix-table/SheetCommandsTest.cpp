@@ -2,7 +2,6 @@
 #include "tests/hostlibs/plotcfg/TempFolder.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cstdio>
@@ -38,31 +37,12 @@ std::filesystem::path copy_example(const CTempFolder& folder, const std::string&
     return path;
 }
 
-// The style fields in which two table files differ, as "k.field".
-std::vector<std::string> style_differences(const std::string& a, const std::string& b)
-{
-    const auto left = nlohmann::json::parse(a), right = nlohmann::json::parse(b);
-    std::vector<std::string> differences;
-    EXPECT_EQ(left["styles"].size(), right["styles"].size());
-    for (std::size_t k = 0; k < std::min(left["styles"].size(), right["styles"].size()); ++k)
-    {
-        for (const auto& [field, value] : left["styles"][k].items())
-        {
-            if (right["styles"][k][field] != value)
-                differences.push_back(std::to_string(k + 1) + "." + field);
-        }
-    }
-    auto rest = [](nlohmann::json table) { return table.erase("styles"), table; };
-    EXPECT_EQ(rest(left), rest(right));
-    return differences;
-}
-
 }  // namespace
 
 TEST(SheetCommands, ExportThenImportWithNoChangeLeavesEveryExampleByteForByte)
 {
     CTempFolder folder;
-    for (const char* name : {"workshop.stb", "monochrome.ctb", "legacy-with-normal.ctb"})
+    for (const char* name : {"drafting-line-styles.stb", "all-black-seven-lineweights.ctb", "convertible-with-normal.ctb"})
     {
         const auto table = copy_example(folder, name);
         const auto csv = folder.path() / (std::string(name) + ".csv");
@@ -88,19 +68,22 @@ TEST(SheetCommands, OneColourChangedInTheCsvIsExactlyThatChange)
     text.replace(text.find(row), row.size(), "\r\nColor_42,,#336699,on,off,");
     CTempFolder::write(csv.wstring(), text);
 
-    const std::string before = CTempFolder::read(table.wstring());
+    const auto before = folder.path() / "before.ctb";
+    std::filesystem::copy_file(table, before);
     const ToolRun import = run_tool("import " + quoted(table) + " " + quoted(csv));
     EXPECT_EQ(import.exitCode, 0) << import.output;
     EXPECT_NE(import.output.find("1 style changed, 0 added"), std::string::npos) << import.output;
-    const std::vector<std::string> expected = {"42.color", "42.color_policy"};
-    EXPECT_EQ(style_differences(before, CTempFolder::read(table.wstring())), expected);
-    EXPECT_NE(run_tool("show " + quoted(table)).output.find("51,102,153 method 0xC2, policy 5"), std::string::npos);
+    const ToolRun diff = run_tool("diff " + quoted(before) + " " + quoted(table));
+    EXPECT_EQ(diff.exitCode, 1);
+    EXPECT_EQ(diff.output, "style \"Color_42\": colour: 255,255,255 (palette colour) -> 51,102,153 (true colour)\n"
+                           "style \"Color_42\": colour policy: 1 (use object colour, dithered) -> 5 (style colour, "
+                           "dithered)\n");
 }
 
 TEST(SheetCommands, ARefusedImportSaysWhereAndLeavesTheTableAndFolderAlone)
 {
     CTempFolder folder;
-    const auto table = copy_example(folder, "workshop.stb");
+    const auto table = copy_example(folder, "drafting-line-styles.stb");
     const auto csv = folder.path() / "edit.csv";
     CTempFolder::write(csv.wstring(), "name,screening\r\nOutline,50\r\nHidden,101\r\n");
     const std::string before = CTempFolder::read(table.wstring());
@@ -113,7 +96,7 @@ TEST(SheetCommands, ARefusedImportSaysWhereAndLeavesTheTableAndFolderAlone)
     EXPECT_EQ(CTempFolder::read(table.wstring()), before);
     auto entries = folder.entries();
     std::sort(entries.begin(), entries.end());
-    EXPECT_EQ(entries, (std::vector<std::string>{"edit.csv", "workshop.stb"}));
+    EXPECT_EQ(entries, (std::vector<std::string>{"drafting-line-styles.stb", "edit.csv"}));
 
     EXPECT_EQ(run_tool("import " + quoted(table) + " " + quoted(folder.path())).exitCode, 1) << "a folder as the CSV";
     EXPECT_EQ(run_tool("import " + quoted(table)).exitCode, 2);
@@ -122,7 +105,7 @@ TEST(SheetCommands, ARefusedImportSaysWhereAndLeavesTheTableAndFolderAlone)
 TEST(SheetCommands, RenderWritesAFilePerSvgPageAndRefusesBadOptions)
 {
     CTempFolder folder;
-    const auto table = copy_example(folder, "monochrome.ctb");
+    const auto table = copy_example(folder, "all-black-seven-lineweights.ctb");
     const ToolRun render = run_tool("render " + quoted(table) + " " + quoted(folder.path() / "sheet.svg") + " --page a3");
     EXPECT_EQ(render.exitCode, 0) << render.output;
     EXPECT_NE(render.output.find("8 pages, one file each"), std::string::npos) << render.output;

@@ -94,7 +94,7 @@ TEST(TableCsv, AnUnchangedExportImportsWithoutAnyChange)
     EXPECT_EQ(summary.nAdded, 0u);
     EXPECT_EQ(bytes_of(*table), before);
 
-    for (const char* name : {"workshop.stb", "monochrome.ctb", "legacy-with-normal.ctb"})
+    for (const char* name : {"drafting-line-styles.stb", "all-black-seven-lineweights.ctb", "convertible-with-normal.ctb"})
     {
         const auto example = CTableReader::read((std::filesystem::path(TABRIX_EXAMPLES) / name).wstring());
         const std::string exampleBytes = bytes_of(*example);

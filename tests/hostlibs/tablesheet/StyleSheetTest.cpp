@@ -20,7 +20,7 @@
 namespace
 {
 
-const char* const kExamples[] = {"workshop.stb", "monochrome.ctb", "legacy-with-normal.ctb"};
+const char* const kExamples[] = {"drafting-line-styles.stb", "all-black-seven-lineweights.ctb", "convertible-with-normal.ctb"};
 
 VX_Smart_Pointer<VX_Style_Sheet_Imp> example(const std::string& name)
 {
@@ -127,11 +127,11 @@ TEST(StyleSheet, PdfHoldsAPageForEveryTwentyCells)
         int pages;
     };
     // A4 holds five rows of cells, A3 eight; a colour-dependent table has 255 cells.
-    const Case cases[] = {{"workshop.stb", "a4", 4, 1},
-                          {"monochrome.ctb", "a4", 4, 13},
-                          {"legacy-with-normal.ctb", "a4", 4, 13},
-                          {"monochrome.ctb", "a3", 6, 6},
-                          {"monochrome.ctb", "letter", 1, 51}};
+    const Case cases[] = {{"drafting-line-styles.stb", "a4", 4, 1},
+                          {"all-black-seven-lineweights.ctb", "a4", 4, 13},
+                          {"convertible-with-normal.ctb", "a4", 4, 13},
+                          {"all-black-seven-lineweights.ctb", "a3", 6, 6},
+                          {"all-black-seven-lineweights.ctb", "letter", 1, 51}};
     for (const Case& c : cases)
     {
         CStyleSheetRenderer::Options options;
@@ -163,7 +163,7 @@ TEST(StyleSheet, SvgPagesParseAndHoldOneGroupPerCell)
 
 TEST(StyleSheet, PngSwatchesShowThePlottedColours)
 {
-    const auto table = example("workshop.stb");
+    const auto table = example("drafting-line-styles.stb");
     const Image image = read_png(render_one(*table, CStyleSheetRenderer::Format::png));
     const CSheetLayout layout(*CSheetLayout::find_page("a4"), CSheetLayout::default_columns, 7);
     // Black, grey, red, blue at 50% screening, and a green gone gray; the object's
