@@ -1,6 +1,11 @@
 # Warnings are errors on our own code only.
 function(tabrix_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  # GCC 12 at -O3 reports overlaps inside std::string that cannot happen (a known false
+  # positive); it stays a warning so that Release builds still build.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-error=restrict)
+  endif()
 endfunction()
 
 # A shared library of ours: its sources, its public include root is the repository
