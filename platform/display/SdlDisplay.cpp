@@ -75,6 +75,7 @@ struct SdlDisplay::State {
   // The character the last key press typed, so that SDL's text for the same press is
   // not typed a second time.
   wchar_t lastTypedChar = 0;
+  std::int64_t pixelsSent = 0;
 
   ~State();
   ScreenWindow* Find(HWND hwnd);
@@ -156,6 +157,7 @@ void SdlDisplay::State::Upload(HWND hwnd, ScreenWindow& sw, const CRect& dirty) 
                 std::min(surface->Height(), static_cast<int>(sw.textureSize.cy) + static_cast<int>(origin.y)));
   if (area.IsRectEmpty()) return;
   const SDL_Rect target{area.left - origin.x, area.top - origin.y, area.Width(), area.Height()};
+  pixelsSent += static_cast<std::int64_t>(target.w) * target.h;
   SDL_UpdateTexture(sw.texture, &target, surface->Row(area.top) + area.left,
                     surface->Width() * static_cast<int>(sizeof(std::uint32_t)));
 }
@@ -163,6 +165,7 @@ void SdlDisplay::State::Upload(HWND hwnd, ScreenWindow& sw, const CRect& dirty) 
 void SdlDisplay::State::Render(ScreenWindow& sw) {
   SDL_RenderClear(sw.renderer);
   SDL_RenderCopy(sw.renderer, sw.texture, nullptr, nullptr);
+  pixelsSent += static_cast<std::int64_t>(sw.textureSize.cx) * sw.textureSize.cy;
   SDL_RenderPresent(sw.renderer);
 }
 
@@ -405,6 +408,8 @@ bool SdlDisplay::WaitForInput(std::optional<std::int64_t> timeoutMs) {
   while (SDL_PollEvent(&e)) m_state->Handle(e);
   return true;
 }
+
+std::int64_t SdlDisplay::PixelsSent() const { return m_state->pixelsSent; }
 
 void SdlDisplay::SetClipboardText(const std::wstring& text) { SDL_SetClipboardText(WideToUtf8(text).c_str()); }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,6 +30,9 @@ public:
   bool WaitForInput(std::optional<std::int64_t> timeoutMs) override;
   void SetClipboardText(const std::wstring& text) override;
   std::optional<std::wstring> ClipboardText() override;
+
+  // Pixels handed to the screen so far (uploads and copies), for measuring presents.
+  std::int64_t PixelsSent() const;
 
 private:
   struct State;
