@@ -396,6 +396,9 @@ UINT CDC::RealizePalette() {
 }
 
 COLORREF CDC::GetNearestColor(COLORREF color) const {
+  // True colour draws every plain colour as it is; only palette work needs the palette.
+  const int depth = GetDisplayColorDepth();
+  if (depth != 8 && depth != 16 && (color & 0xFF000000) != PALETTE_INDEX_FLAG) return StripPaletteFlags(color);
   const CPalette::Data* palette = CPalette::Resolve(m_state.palette);
   if (!palette) palette = CPalette::Resolve(reinterpret_cast<HPALETTE>(GetStockObject(DEFAULT_PALETTE)));
   if ((color & 0xFF000000) == PALETTE_INDEX_FLAG) {
@@ -493,9 +496,8 @@ std::vector<TextLayout::Line> CDC::DrawTextLines(LPCWSTR text, int count, const 
   return layout.Lay(TextOf(text, count), CRect(rect).Width(), format);
 }
 
-void CDC::DrawTextRun(CPoint topLeft, std::wstring_view text, const std::vector<int>& offsets,
+void CDC::DrawTextRun(FontFace& face, CPoint topLeft, std::wstring_view text, const std::vector<int>& offsets,
                       const std::vector<std::size_t>& mnemonics, const CRect* clip, bool fillBack) {
-  FontFace& face = Face();
   const CFont::Data* font = CFont::Resolve(m_state.font);
   const std::uint32_t color = PixelOf(m_state.textColor);
   const bool binary = IsPaletteDisplay();
@@ -507,10 +509,7 @@ void CDC::DrawTextRun(CPoint topLeft, std::wstring_view text, const std::vector<
     const int width = offsets.empty() ? 0 : offsets.back();
     if (fillBack) raster.FillRect(limited(CRect(o.x, o.y, o.x + width, o.y + face.Height())), PixelOf(m_state.bkColor));
     const int baseline = o.y + face.Ascent();
-    for (std::size_t i = 0; i < text.size(); ++i) {
-      if (text[i] == L'\t' || text[i] == L' ') continue;
-      raster.DrawGlyph(o.x + offsets[i], baseline, face.GetGlyph(text[i]), color, binary, clip ? &limit : nullptr);
-    }
+    raster.DrawGlyphRun(face, text, offsets.data(), CPoint(o.x, baseline), color, binary, clip ? &limit : nullptr);
     const int underlineTop = baseline + face.UnderlineOffset();
     auto underline = [&](int x0, int x1, int top) {
       raster.FillRect(limited(CRect(o.x + x0, top, o.x + x1, top + face.UnderlineThickness())), color);
@@ -527,7 +526,7 @@ int CDC::DrawText(LPCWSTR text, int count, LPRECT rect, UINT format) {
   FontFace& face = Face();
   const int lineHeight = face.Height() + ((format & DT_EXTERNALLEADING) ? face.ExternalLeading() : 0);
   const TextLayout layout(face, TabStop(format));
-  const std::vector<TextLayout::Line> lines = layout.Lay(TextOf(text, count), CRect(*rect).Width(), format);
+  const std::vector<TextLayout::Line>& lines = face.Layouts().Lines(layout, TextOf(text, count), CRect(*rect).Width(), format);
   const int total = static_cast<int>(lines.size()) * lineHeight;
   if (format & DT_CALCRECT) {
     int widest = 0;
@@ -545,7 +544,7 @@ int CDC::DrawText(LPCWSTR text, int count, LPRECT rect, UINT format) {
     int x = bounds.left;
     if (format & DT_CENTER) x = (bounds.left + bounds.right - line.width) / 2;
     else if (format & DT_RIGHT) x = bounds.right - line.width;
-    DrawTextRun(CPoint(x, y), line.text, layout.Offsets(line.text), line.mnemonics, clip, m_state.bkMode == OPAQUE);
+    DrawTextRun(face, CPoint(x, y), line.text, line.offsets, line.mnemonics, clip, m_state.bkMode == OPAQUE);
     y += lineHeight;
   }
   return placedVertically ? y - bounds.top : total;
@@ -555,7 +554,7 @@ BOOL CDC::TextOut(int x, int y, LPCWSTR text, int count) {
   if (!m_hDC || !text) return FALSE;
   const std::wstring_view s = TextOf(text, count);
   const TextLayout layout(Face(), 0);
-  DrawTextRun(CPoint(x, y), s, layout.Offsets(s), {}, nullptr, m_state.bkMode == OPAQUE);
+  DrawTextRun(layout.Face(), CPoint(x, y), s, layout.Offsets(s), {}, nullptr, m_state.bkMode == OPAQUE);
   return TRUE;
 }
 
@@ -577,7 +576,7 @@ BOOL CDC::ExtTextOut(int x, int y, UINT options, LPCRECT rect, LPCWSTR text, UIN
     offsets = TextLayout(Face(), 0).Offsets(s);
   }
   const bool clipped = rect && (options & ETO_CLIPPED);
-  DrawTextRun(CPoint(x, y), s, offsets, {}, clipped ? &bounds : nullptr, m_state.bkMode == OPAQUE && !(options & ETO_OPAQUE));
+  DrawTextRun(Face(), CPoint(x, y), s, offsets, {}, clipped ? &bounds : nullptr, m_state.bkMode == OPAQUE && !(options & ETO_OPAQUE));
   return TRUE;
 }
 
@@ -957,6 +956,42 @@ BOOL CDC::DrawSurface(int x, int y, const Surface& source, const RECT& sourceRec
                    pixel = back;
                  }
                  row[tx] = withBlend ? Mix(pixel, tint) : pixel;
+               }
+             }
+           });
+         })
+             ? TRUE
+             : FALSE;
+}
+
+BOOL CDC::DrawSurfaceKeyed(int x, int y, const Surface& source, const RECT& sourceRect, COLORREF transparent) {
+  if (!m_hDC) return FALSE;
+  const CRect from = CRect(sourceRect) & CRect(0, 0, source.Width(), source.Height());
+  if (from.IsRectEmpty()) return FALSE;
+  const CPoint o = ToSurface(x + (from.left - sourceRect.left), y + (from.top - sourceRect.top));
+  const CRect target(o, from.Size());
+  // A colour with palette flags is never a pixel's colour, so then nothing is left out.
+  const bool keyed = (transparent & 0xFF000000) == 0;
+  const std::uint32_t key = ColorToPixel(transparent);
+  const int depth = GetDisplayColorDepth();
+  const bool trueColor = depth != 8 && depth != 16;
+  std::uint32_t lastIn = 0, lastOut = PixelOf(PixelToColor(0));
+  auto drawn = [&](std::uint32_t pixel) {
+    if (trueColor) return pixel;
+    if (pixel != lastIn) {
+      lastIn = pixel;
+      lastOut = PixelOf(PixelToColor(pixel));
+    }
+    return lastOut;
+  };
+  return Draw([&](Rasterizer& r) {
+           r.ForEachVisible(target, [&](const CRect& piece) {
+             for (int ty = piece.top; ty < piece.bottom; ++ty) {
+               std::uint32_t* out = r.Target().Row(ty);
+               const std::uint32_t* in = source.Row(from.top + (ty - target.top)) + (from.left - target.left);
+               for (int tx = piece.left; tx < piece.right; ++tx) {
+                 const std::uint32_t pixel = in[tx] & 0xFFFFFF;
+                 if (!keyed || pixel != key) out[tx] = drawn(pixel);
                }
              }
            });

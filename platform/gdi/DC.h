@@ -179,6 +179,10 @@ public:
   BOOL DrawSurface(int x, int y, const Surface& source, const RECT& sourceRect, const Surface* mask = nullptr,
                    COLORREF background = CLR_NONE, COLORREF blend = CLR_NONE);
 
+  // Copies `sourceRect` of `source` to (x, y) leaving out the pixels of colour
+  // `transparent`; the others come out as SetPixel would draw them on this display.
+  BOOL DrawSurfaceKeyed(int x, int y, const Surface& source, const RECT& sourceRect, COLORREF transparent);
+
   int GetDeviceCaps(int index) const;
 
 private:
@@ -221,7 +225,7 @@ private:
 
   FontFace& Face() const;
   int TabStop(UINT format) const;
-  void DrawTextRun(CPoint topLeft, std::wstring_view text, const std::vector<int>& offsets,
+  void DrawTextRun(FontFace& face, CPoint topLeft, std::wstring_view text, const std::vector<int>& offsets,
                    const std::vector<std::size_t>& mnemonics, const CRect* clip, bool fillBack);
   BOOL Blit(const CRect& dest, CDC* source, const CRect& sourceRect, DWORD rop,
             std::optional<std::uint32_t> transparent);

@@ -41,7 +41,7 @@ FontFace::FontFace(FT_LibraryRec_* library, const std::string& file, int pixelEm
 
 FontFace::~FontFace() { FT_Done_Face(m_face); }
 
-const FontFace::Glyph& FontFace::GetGlyph(wchar_t c) {
+const FontFace::Glyph& FontFace::LoadGlyph(wchar_t c) {
   auto it = m_glyphs.find(c);
   if (it != m_glyphs.end()) return it->second;
   Glyph glyph;
@@ -58,9 +58,13 @@ const FontFace::Glyph& FontFace::GetGlyph(wchar_t c) {
       std::memcpy(glyph.coverage.data() + static_cast<std::size_t>(y) * glyph.width,
                   bitmap.buffer + static_cast<std::ptrdiff_t>(y) * bitmap.pitch, glyph.width);
   }
+  const Glyph& kept = m_glyphs.emplace(c, std::move(glyph)).first->second;
   const auto u = static_cast<std::uint32_t>(c);
-  if (u < m_latinAdvance.size()) m_latinAdvance[u] = glyph.advance;
-  return m_glyphs.emplace(c, std::move(glyph)).first->second;
+  if (u < m_latinAdvance.size()) {
+    m_latinAdvance[u] = kept.advance;
+    m_latinGlyphs[u] = &kept;
+  }
+  return kept;
 }
 
 int FontFace::TextWidth(std::wstring_view text) {

@@ -6,6 +6,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/gdi/TextLayoutCache.h"
+
 struct FT_LibraryRec_;
 struct FT_FaceRec_;
 
@@ -41,15 +43,23 @@ public:
   // (ascender - descender) / em of the design, to size a font by its cell height.
   double CellToEmRatio() const { return m_cellToEm; }
 
-  const Glyph& GetGlyph(wchar_t c);
+  const Glyph& GetGlyph(wchar_t c) {
+    const auto u = static_cast<std::uint32_t>(c);
+    if (u < m_latinGlyphs.size() && m_latinGlyphs[u]) return *m_latinGlyphs[u];
+    return LoadGlyph(c);
+  }
   int Advance(wchar_t c) {
     const auto u = static_cast<std::uint32_t>(c);
     if (u < m_latinAdvance.size() && m_latinAdvance[u] >= 0) return m_latinAdvance[u];
     return GetGlyph(c).advance;
   }
   int TextWidth(std::wstring_view text);
+  // DrawText's lines for this face, kept for texts drawn again.
+  TextLayoutCache& Layouts() { return m_layouts; }
 
 private:
+  const Glyph& LoadGlyph(wchar_t c);
+
   FT_FaceRec_* m_face = nullptr;
   int m_pixelEm = 0;
   int m_ascent = 0;
@@ -61,5 +71,7 @@ private:
   bool m_fixedPitch = false;
   double m_cellToEm = 1.0;
   std::array<std::int32_t, 256> m_latinAdvance;
+  std::array<const Glyph*, 256> m_latinGlyphs{};  // into m_glyphs, whose nodes stay put
   std::unordered_map<wchar_t, Glyph> m_glyphs;
+  TextLayoutCache m_layouts;
 };

@@ -56,13 +56,29 @@ private:
   int m_step = 0;
 };
 
-std::uint32_t Blend(std::uint32_t dst, std::uint32_t src, unsigned alpha) {
+// (s * a + d * (255 - a) + 127) / 255 in every channel, exactly, without a division:
+// red and blue share one multiply, and (t + (t >> 8)) >> 8 is t / 255 rounded for the
+// sums that can occur here.
+inline std::uint32_t Blend(std::uint32_t dst, std::uint32_t src, unsigned alpha) {
   const unsigned inv = 255 - alpha;
-  auto channel = [&](int shift) {
-    const unsigned d = (dst >> shift) & 0xFF, s = (src >> shift) & 0xFF;
-    return ((s * alpha + d * inv + 127) / 255) << shift;
-  };
-  return channel(16) | channel(8) | channel(0);
+  std::uint32_t rb = (src & 0xFF00FF) * alpha + (dst & 0xFF00FF) * inv + 0x800080;
+  std::uint32_t g = (src & 0xFF00) * alpha + (dst & 0xFF00) * inv + 0x8000;
+  rb = ((rb + ((rb >> 8) & 0xFF00FF)) >> 8) & 0xFF00FF;
+  g = ((g + ((g >> 8) & 0xFF00)) >> 8) & 0xFF00;
+  return rb | g;
+}
+
+inline void BlendCoverageRow(std::uint32_t* out, const std::uint8_t* coverage, int count, std::uint32_t pixel) {
+  for (int i = 0; i < count; ++i) {
+    const unsigned a = coverage[i];
+    if (a == 0) continue;
+    out[i] = a == 255 ? pixel : Blend(out[i], pixel, a);
+  }
+}
+
+inline void ThresholdCoverageRow(std::uint32_t* out, const std::uint8_t* coverage, int count, std::uint32_t pixel) {
+  for (int i = 0; i < count; ++i)
+    if (coverage[i] >= 128) out[i] = pixel;
 }
 
 }  // namespace
@@ -208,26 +224,46 @@ void Rasterizer::Ellipse(const CRect& bounds, const Stroke* pen, const Paint& pa
   }
 }
 
+void Rasterizer::DrawCoverage(const CRect& box, const CRect& piece, const FontFace::Glyph& glyph,
+                              std::uint32_t pixel, bool binary) {
+  const std::uint8_t* coverage = glyph.coverage.data() +
+                                 static_cast<std::size_t>(piece.top - box.top) * glyph.width + (piece.left - box.left);
+  const int count = piece.Width();
+  for (int y = piece.top; y < piece.bottom; ++y, coverage += glyph.width) {
+    std::uint32_t* out = m_surface.Row(y) + piece.left;
+    if (binary) ThresholdCoverageRow(out, coverage, count, pixel);
+    else BlendCoverageRow(out, coverage, count, pixel);
+  }
+}
+
 void Rasterizer::DrawGlyph(int penX, int baselineY, const FontFace::Glyph& glyph, std::uint32_t pixel, bool binary,
                            const CRect* limit) {
   if (glyph.width <= 0 || glyph.height <= 0) return;
   const CRect box(penX + glyph.left, baselineY - glyph.top, penX + glyph.left + glyph.width,
                   baselineY - glyph.top + glyph.height);
   const CRect area = limit ? (box & *limit) : box;
-  ForEachVisible(area, [&](const CRect& piece) {
-    for (int y = piece.top; y < piece.bottom; ++y) {
-      std::uint32_t* row = m_surface.Row(y);
-      const std::uint8_t* coverage = glyph.coverage.data() + static_cast<std::size_t>(y - box.top) * glyph.width;
-      for (int x = piece.left; x < piece.right; ++x) {
-        const unsigned a = coverage[x - box.left];
-        if (binary) {
-          if (a >= 128) row[x] = pixel;
-        } else if (a == 255) {
-          row[x] = pixel;
-        } else if (a) {
-          row[x] = Blend(row[x], pixel, a);
-        }
-      }
-    }
-  });
+  ForEachVisible(area, [&](const CRect& piece) { DrawCoverage(box, piece, glyph, pixel, binary); });
+}
+
+void Rasterizer::DrawGlyphRun(FontFace& face, std::wstring_view text, const int* offsets, CPoint pen,
+                              std::uint32_t pixel, bool binary, const CRect* limit) {
+  const auto& clipRects = m_clip.Rects();
+  if (clipRects.size() != 1) {
+    for (std::size_t i = 0; i < text.size(); ++i)
+      if (text[i] != L'\t' && text[i] != L' ')
+        DrawGlyph(pen.x + offsets[i], pen.y, face.GetGlyph(text[i]), pixel, binary, limit);
+    return;
+  }
+  // One clip rectangle, the common case: cut it with the limit once for the whole run.
+  const CRect visible = limit ? (clipRects.front() & *limit) : clipRects.front();
+  if (visible.IsRectEmpty()) return;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == L'\t' || text[i] == L' ') continue;
+    const FontFace::Glyph& glyph = face.GetGlyph(text[i]);
+    if (glyph.width <= 0 || glyph.height <= 0) continue;
+    const int left = pen.x + offsets[i] + glyph.left, top = pen.y - glyph.top;
+    const CRect box(left, top, left + glyph.width, top + glyph.height);
+    const CRect piece = box & visible;
+    if (!piece.IsRectEmpty()) DrawCoverage(box, piece, glyph, pixel, binary);
+  }
 }

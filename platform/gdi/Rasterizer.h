@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "platform/gdi/FontFace.h"
@@ -58,8 +59,13 @@ public:
   // pixels of at least half coverage (palette displays have no colours in between).
   void DrawGlyph(int penX, int baselineY, const FontFace::Glyph& glyph, std::uint32_t pixel, bool binary,
                  const CRect* limit);
+  // Every glyph of `text` but spaces and tabs, character i at pen.x + offsets[i].
+  void DrawGlyphRun(FontFace& face, std::wstring_view text, const int* offsets, CPoint pen, std::uint32_t pixel,
+                    bool binary, const CRect* limit);
 
 private:
+  void DrawCoverage(const CRect& box, const CRect& piece, const FontFace::Glyph& glyph, std::uint32_t pixel,
+                    bool binary);
   void FillSpan(int y, int x0, int x1, const Paint& paint);
   void StampSquare(int x, int y, int width, std::uint32_t pixel);
 

@@ -162,5 +162,6 @@ std::vector<TextLayout::Line> TextLayout::Lay(std::wstring_view text, int maxWid
   }
   if (format & (DT_END_ELLIPSIS | DT_PATH_ELLIPSIS | DT_WORD_ELLIPSIS))
     for (Line& line : lines) Ellipsize(line, maxWidth, format);
+  for (Line& line : lines) line.offsets = Offsets(line.text);
   return lines;
 }

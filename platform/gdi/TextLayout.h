@@ -15,12 +15,15 @@ public:
     std::wstring text;                 // as drawn
     std::vector<std::size_t> mnemonics;  // indexes in `text` to underline
     int width = 0;
+    std::vector<int> offsets;  // the left edge of each character of `text`, then its end
   };
 
   // `tabStop` is the tab spacing in pixels; 0 draws a tab as a space.
   TextLayout(FontFace& face, int tabStop);
 
   std::vector<Line> Lay(std::wstring_view text, int maxWidth, UINT format) const;
+  int TabStop() const { return m_tabStop; }
+  FontFace& Face() const { return m_face; }
   int Width(std::wstring_view text) const;
   // The left edge of each character and, last, the end of the text.
   std::vector<int> Offsets(std::wstring_view text) const;

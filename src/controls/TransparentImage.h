@@ -6,7 +6,7 @@
 class CBitmap;
 class CDC;
 
-// Copies source (a rectangle of pBitmap) to (x, y) of pDC pixel by pixel, skipping the
+// Copies source (a rectangle of pBitmap) to (x, y) of pDC in one pass, skipping the
 // transparent colour: white, or the bitmap's top-left pixel when bTopLeftIsTransparent.
 // bGreyed first draws the image into a white bitmap of its size and then puts that on the
 // DC in the embossed disabled look. Nothing is drawn for a missing bitmap or an empty source.

@@ -6,6 +6,7 @@
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/Surface.h"
 #include "platform/gdi/SysColors.h"
+#include "platform/gdi/SysMetrics.h"
 
 namespace {
 
@@ -168,6 +169,36 @@ TEST(BlitTest, DisabledStateIsEmbossedGrey) {
   dc.DrawState(CPoint(0, 0), CSize(0, 0), &bitmap, DST_BITMAP | DSS_NORMAL);
   EXPECT_EQ(target.GetPixel(0, 0), 0xFFFFFFu);
   EXPECT_EQ(target.GetPixel(1, 1), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// A keyed copy must leave out exactly the key colour and otherwise put down what
+// SetPixel would, on true colour and on a palette display alike, also where the source
+// rectangle reaches past the image.
+TEST(BlitTest, KeyedSurfaceCopyMatchesSetPixelSkippingTheKey) {
+  Surface image(4, 2, 0xFFFFFF);
+  image.SetPixel(0, 0, 0x123456);
+  image.SetPixel(1, 0, 0xFF8000);
+  image.SetPixel(3, 1, 0x7F7F7F);
+  const CRect source(1, -1, 6, 2);  // past the image on three sides
+  for (int depth : {32, 8}) {
+    SetDisplayColorDepth(depth);
+    MemoryDC keyed(Surface(8, 4, 0x00C000));
+    MemoryDC pixelwise(Surface(8, 4, 0x00C000));
+    keyed.dc.DrawSurfaceKeyed(2, 1, image, source, RGB(255, 255, 255));
+    for (int y = source.top; y < source.bottom; ++y)
+      for (int x = source.left; x < source.right; ++x) {
+        if (!image.Contains(x, y) || image.GetPixel(x, y) == 0xFFFFFF) continue;
+        pixelwise.dc.SetPixel(2 + x - source.left, 1 + y - source.top, PixelToColor(image.GetPixel(x, y)));
+      }
+    for (int y = 0; y < 4; ++y)
+      for (int x = 0; x < 8; ++x)
+        EXPECT_EQ(keyed.dc.GetPixel(x, y), pixelwise.dc.GetPixel(x, y)) << depth << " bits at " << x << "," << y;
+  }
+  SetDisplayColorDepth(32);
 }
 
 }  // namespace

@@ -237,3 +237,28 @@ TEST(FontEngineTest, MissingFamilyIsAClearError) {
 }
 
 }  // namespace
+
+namespace {
+
+// DrawText keeps laid-out lines for texts drawn again: what it keeps must depend on
+// every argument that changes the lines, so alternating calls still draw what each asks.
+TEST_F(DrawTextTest, RepeatedTextsFollowTheirWidthAndFormat) {
+  auto measured = [&](const wchar_t* text, int width, UINT format) {
+    CRect r(0, 0, width, 20);
+    dc.DrawText(text, -1, &r, format | DT_CALCRECT);
+    return r.Width();
+  };
+  const UINT ellipsis = DT_SINGLELINE | DT_END_ELLIPSIS;
+  for (int round = 0; round < 2; ++round) {
+    const int wide = measured(L"Lineweight 0.2500 mm", 200, ellipsis);
+    const int narrow = measured(L"Lineweight 0.2500 mm", 60, ellipsis);
+    EXPECT_GT(wide, 60);
+    EXPECT_LE(narrow, 60);
+    // Without an ellipsis flag the width plays no part.
+    EXPECT_EQ(measured(L"Lineweight 0.2500 mm", 60, DT_SINGLELINE), wide);
+    EXPECT_EQ(Drawn(L"&Edit", 200, DT_SINGLELINE), L"Edit");
+    EXPECT_EQ(Drawn(L"&Edit", 200, DT_SINGLELINE | DT_NOPREFIX), L"&Edit");
+  }
+}
+
+}  // namespace
