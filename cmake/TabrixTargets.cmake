@@ -25,6 +25,11 @@ function(tabrix_library name)
     target_link_libraries(${name} PRIVATE ${ARG_PRIVATE_DEPS})
   endif()
   tabrix_warnings(${name})
+  # Every shared library of the program is installed; those of the tests are not.
+  string(FIND "${CMAKE_CURRENT_SOURCE_DIR}/" "${PROJECT_SOURCE_DIR}/tests/" under_tests)
+  if(NOT ARG_STATIC AND NOT under_tests EQUAL 0)
+    install(TARGETS ${name} LIBRARY DESTINATION lib/tabrix)
+  endif()
 endfunction()
 
 # A GoogleTest executable registered with CTest.

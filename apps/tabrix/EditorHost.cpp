@@ -3,12 +3,15 @@
 #include <cstdio>
 #include <cwctype>
 #include <filesystem>
+#include <vector>
 
 #include "hostlibs/plotcfg/VX_Style_Sheet_Source_Imp.h"
 #include "platform/base/Utf.h"
 #include "platform/ctl/TabControl.h"
+#include "platform/dlg/FileDialog.h"
 #include "platform/dlg/MessageBox.h"
 #include "platform/display/HeadlessDisplay.h"
+#include "platform/win/UserLanguage.h"
 #include "platform/win/WinApi.h"
 #include "src/main/MainDialogMessages.h"
 
@@ -17,6 +20,27 @@ namespace
 constexpr int kTabControlId = 1000;
 constexpr int kExitOk = 0;
 constexpr int kExitFailed = 1;
+
+// The open-file dialog's title and filter, in the language the editor is shown in.
+struct OpenTexts
+{
+    const wchar_t* title;
+    const wchar_t* filter;
+};
+constexpr wchar_t kEnglishFilter[] = L"Plot style tables (*.ctb, *.stb)\0*.ctb;*.stb\0"
+                                     L"Colour-dependent tables (*.ctb)\0*.ctb\0"
+                                     L"Named tables (*.stb)\0*.stb\0"
+                                     L"All files\0*\0";
+constexpr wchar_t kGermanFilter[] = L"Plotstiltabellen (*.ctb, *.stb)\0*.ctb;*.stb\0"
+                                    L"Farbabhängige Tabellen (*.ctb)\0*.ctb\0"
+                                    L"Benannte Tabellen (*.stb)\0*.stb\0"
+                                    L"Alle Dateien\0*\0";
+OpenTexts OpenDialogTexts()
+{
+    if (GetUserLanguage().language == L"de")
+        return {L"Plotstiltabelle öffnen", kGermanFilter};
+    return {L"Open Plot Style Table", kEnglishFilter};
+}
 
 void Echo(const std::wstring& caption, const std::wstring& text)
 {
@@ -94,6 +118,30 @@ int CEditorHost::EditModal(const std::wstring& path)
     if (result == IDOK)
         std::printf("%s: closed with Save & Close\n", WideToUtf8(path).c_str());
     return result == IDOK || result == IDCANCEL ? kExitOk : kExitFailed;
+}
+
+int CEditorHost::ChooseAndEdit()
+{
+    std::error_code error;
+    const std::wstring folder = Utf8ToWide(std::filesystem::current_path(error).string());
+    std::vector<wchar_t> file(4096, L'\0');
+    const OpenTexts texts = OpenDialogTexts();
+    OPENFILENAME ofn;
+    ofn.lpstrFilter = texts.filter;
+    ofn.nFilterIndex = 1;
+    ofn.lpstrFile = file.data();
+    ofn.nMaxFile = static_cast<DWORD>(file.size());
+    ofn.lpstrInitialDir = error ? nullptr : folder.c_str();
+    ofn.lpstrTitle = texts.title;
+    ofn.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY;
+    if (!GetOpenFileName(&ofn))
+    {
+        if (CommDlgExtendedError() == 0)
+            return kExitOk;
+        std::fprintf(stderr, "tabrix: the file dialog could not be shown\n");
+        return kExitFailed;
+    }
+    return EditModal(file.data());
 }
 
 int CEditorHost::EditModeless(const std::vector<std::wstring>& paths)

@@ -24,6 +24,9 @@ public:
 
     // Process exit codes: 0 when every editor opened, 1 otherwise.
     int EditModal(const std::wstring& path);
+    // The open-file dialog on the current folder, then a modal editor on the file chosen;
+    // Cancel in the dialog ends with 0.
+    int ChooseAndEdit();
     int EditModeless(const std::vector<std::wstring>& paths);
     // Writes one PNG per tab of an editor on path into folder.
     int WriteScreenshots(const std::wstring& path, const std::string& folder, HeadlessDisplay& display);

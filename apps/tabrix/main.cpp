@@ -1,5 +1,5 @@
 // tabrix: the host program of the plot style table editor.
-//   tabrix FILE                      edits FILE in a modal editor
+//   tabrix [FILE]                    edits FILE (chosen in a file dialog when not given)
 //   tabrix --modeless FILE...        one modeless editor per file, in one process
 //   tabrix --new FILE.ctb|FILE.stb   creates a new table, then edits it
 //   tabrix --screenshot DIR FILE     paints each tab without a screen into DIR
@@ -29,10 +29,12 @@ constexpr int kExitFailed = 1;
 constexpr int kExitUsage = 2;
 
 constexpr const char* kUsage =
-    "usage: tabrix FILE                      edit a plot style table (.ctb or .stb)\n"
+    "usage: tabrix [FILE]                    edit a plot style table (.ctb or .stb); without FILE, choose one\n"
     "       tabrix --modeless FILE...        edit several tables side by side\n"
     "       tabrix --new FILE.ctb|FILE.stb   create a new table (never overwrites), then edit it\n"
-    "       tabrix --screenshot DIR FILE     write a PNG of each tab of the editor on FILE into DIR, without a screen\n";
+    "       tabrix --screenshot DIR FILE     write a PNG of each tab of the editor on FILE into DIR, without a screen\n"
+    "       tabrix --help | --version        print this text or the version\n"
+    "The locale (LC_ALL, LC_MESSAGES, LANG) chooses the editor's language: German for de, else English.\n";
 
 // The editor shows and saves to the full path.
 std::wstring WidePath(const std::string& argument) {
@@ -123,10 +125,14 @@ int Usage(const char* problem) {
 }  // namespace
 
 static int Run(const std::vector<std::string>& args) {
-  if (args.empty()) return Usage(nullptr);
+  if (args.empty()) return WithScreen([](CEditorHost& host) { return host.ChooseAndEdit(); });
   const std::string& first = args[0];
   if (first == "--help" || first == "-h") {
     std::fputs(kUsage, stdout);
+    return kExitOk;
+  }
+  if (first == "--version") {
+    std::fputs("tabrix " TABRIX_VERSION "\n", stdout);
     return kExitOk;
   }
   if (first == "--screenshot") {

@@ -113,7 +113,11 @@ bool StartViewer(const std::vector<std::string>& argv) {
 
 std::vector<std::string> GetHelpFolders() {
   std::vector<std::string> folders;
-  if (const std::string exe = ExecutableFolder(); !exe.empty() && IsFolder(exe + "/help")) folders.push_back(exe + "/help");
+  if (const std::string exe = ExecutableFolder(); !exe.empty()) {
+    if (IsFolder(exe + "/help")) folders.push_back(exe + "/help");
+    // An installed program: bin/ beside share/tabrix/help.
+    if (IsFolder(exe + "/../share/tabrix/help")) folders.push_back(exe + "/../share/tabrix/help");
+  }
 #ifdef TABRIX_SOURCE_DIR
   if (const std::string dev = std::string(TABRIX_SOURCE_DIR) + "/docs/help"; IsFolder(dev)) folders.push_back(dev);
 #endif

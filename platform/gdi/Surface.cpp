@@ -56,6 +56,29 @@ void Surface::WritePng(const std::string& path) const {
     throw PngError("cannot write PNG", path, image);
 }
 
+void Surface::WritePng(const std::string& path, const std::vector<std::uint8_t>& alpha) const {
+  if (IsEmpty()) throw std::runtime_error("cannot write PNG '" + path + "': the surface is empty");
+  if (alpha.size() != m_pixels.size())
+    throw std::runtime_error("cannot write PNG '" + path + "': the alpha values do not match the pixels");
+  std::vector<std::uint8_t> rgba(m_pixels.size() * 4);
+  std::size_t o = 0;
+  for (std::size_t i = 0; i < m_pixels.size(); ++i) {
+    const std::uint32_t p = m_pixels[i];
+    rgba[o++] = static_cast<std::uint8_t>(p >> 16);
+    rgba[o++] = static_cast<std::uint8_t>(p >> 8);
+    rgba[o++] = static_cast<std::uint8_t>(p);
+    rgba[o++] = alpha[i];
+  }
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  image.width = static_cast<png_uint_32>(m_width);
+  image.height = static_cast<png_uint_32>(m_height);
+  image.format = PNG_FORMAT_RGBA;
+  if (!png_image_write_to_file(&image, path.c_str(), 0, rgba.data(), 0, nullptr))
+    throw PngError("cannot write PNG", path, image);
+}
+
 Surface Surface::ReadPng(const std::string& path) {
   png_image image;
   std::memset(&image, 0, sizeof image);

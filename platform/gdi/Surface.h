@@ -28,6 +28,8 @@ public:
 
   // Both throw std::runtime_error naming the file and the reason.
   void WritePng(const std::string& path) const;
+  // With one alpha value per pixel (0 transparent, 255 opaque), e.g. for icons.
+  void WritePng(const std::string& path, const std::vector<std::uint8_t>& alpha) const;
   static Surface ReadPng(const std::string& path);
 
 private:

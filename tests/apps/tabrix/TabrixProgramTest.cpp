@@ -119,10 +119,22 @@ TEST_F(TabrixProgram, AProgramWithoutTheEditorModuleBesideItSaysWhatIsMissing) {
       << run.output;
 }
 
-TEST_F(TabrixProgram, UsageErrorsExplainTheCommandLine) {
-  const ProgramRun run = RunTabrix("--screenshot only-a-folder");
-  EXPECT_EQ(run.status, 2);
-  EXPECT_NE(run.output.find("usage: tabrix FILE"), std::string::npos) << run.output;
+TEST_F(TabrixProgram, UsageErrorsExplainTheCommandLineAndHelpAndVersionAnswer) {
+  struct Case {
+    const char* arguments;
+    int status;
+    const char* output;
+  };
+  const Case cases[] = {
+      {"--screenshot only-a-folder", 2, "usage: tabrix [FILE]"},
+      {"--help", 0, "usage: tabrix [FILE]"},
+      {"--version", 0, "tabrix " TABRIX_VERSION "\n"},
+  };
+  for (const Case& c : cases) {
+    const ProgramRun run = RunTabrix(c.arguments);
+    EXPECT_EQ(run.status, c.status) << c.arguments;
+    EXPECT_EQ(run.output.find(c.output), c.status == 2 ? run.output.find("usage") : 0u) << c.arguments << "\n" << run.output;
+  }
 }
 
 TEST_F(TabrixProgram, AShortOptionIsNotTakenForAFileName) {
