@@ -140,7 +140,7 @@ TEST_F(TabrixProgram, UsageErrorsExplainTheCommandLineAndHelpAndVersionAnswer) {
 TEST_F(TabrixProgram, AShortOptionIsNotTakenForAFileName) {
   const ProgramRun run = RunTabrix("-x");
   EXPECT_EQ(run.status, 2);
-  EXPECT_NE(run.output.find("tabrix: unknown option -x\nusage: tabrix FILE"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("tabrix: unknown option -x\nusage: tabrix [FILE]"), std::string::npos) << run.output;
 }
 
 TEST_F(TabrixProgram, DevicesAndFifosAreRefusedAtOnce) {
