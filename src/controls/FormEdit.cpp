@@ -240,7 +240,9 @@ void CFormEdit::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 
 BOOL CFormEdit::PreTranslateMessage(MSG* pMsg)
 {
-    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE && GetValue() != m_nOpeningValue)
+    // Outside the grid no opening value was ever set: going back to it would turn the
+    // value into 0 ("automatic") instead of letting the dialog have its Escape.
+    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE && m_bInGrid && GetValue() != m_nOpeningValue)
     {
         SetValue(m_nOpeningValue);
         return TRUE;

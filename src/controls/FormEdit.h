@@ -35,7 +35,10 @@ public:
     int m_nLineStep = 1;
     BOOL m_bZeroText = TRUE;
     BOOL m_bAllowVaries = FALSE;
+    // The value the grid opened the edit with; Escape in the grid goes back to it.
     int m_nOpeningValue = 0;
+    // Set by the grid for its in-place editors; elsewhere Escape is the dialog's.
+    BOOL m_bInGrid = FALSE;
 
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct);

@@ -379,10 +379,11 @@ TEST_F(FormEditTest, TheMouseOnlyGivesTheFocusAndTheContextMenuGoesToTheGridsPar
     EXPECT_TRUE(gridRecorder.MessagesOf({WM_CONTEXTMENU}).empty());
 }
 
-TEST_F(FormEditTest, EscapeRestoresTheOpeningValueOnceAndThenGoesOn)
+TEST_F(FormEditTest, EscapeInTheGridRestoresTheOpeningValueOnceAndThenGoesOn)
 {
     m_pen.SetValue(5);
     m_pen.m_nOpeningValue = 5;
+    m_pen.m_bInGrid = TRUE;
     MessageRecorder editRecorder(m_pen.m_hWnd);
     RunInModalLoop([&] {
         Focus(m_pen);
@@ -401,6 +402,21 @@ TEST_F(FormEditTest, EscapeRestoresTheOpeningValueOnceAndThenGoesOn)
         m_robot.Pump();
         EXPECT_EQ(TextOf(m_pen), CString(L"5"));
         EXPECT_EQ(editRecorder.MessagesOf({WM_KEYDOWN}).size(), 1u);  // unchanged: it goes on
+    });
+}
+
+TEST_F(FormEditTest, EscapeOutsideTheGridLeavesTheValueAndGoesOn)
+{
+    m_pen.SetValue(5);  // no opening value: the Form View never sets one
+    MessageRecorder editRecorder(m_pen.m_hWnd);
+    RunInModalLoop([&] {
+        Focus(m_pen);
+        m_robot.Pump();
+        editRecorder.Clear();
+        m_robot.Press(VK_ESCAPE);
+        m_robot.Pump();
+        EXPECT_EQ(TextOf(m_pen), CString(L"5"));
+        EXPECT_EQ(editRecorder.MessagesOf({WM_KEYDOWN}).size(), 1u);
     });
 }
 
