@@ -11,7 +11,6 @@ namespace {
 
 constexpr UINT kMainDialog = 102;
 constexpr UINT kGeneralPage = 158;
-constexpr UINT kFormViewPage = 1400;
 
 // The pages fill the tab control's display area; the framework takes their frames away.
 constexpr short kPageWidth = 260;
@@ -89,13 +88,10 @@ DialogTemplate GeneralPage() {
 
 const DialogTemplate kMain = MainDialog();
 const DialogTemplate kGeneral = GeneralPage();
-// The Form View's controls come with its page's work; until then it is empty.
-const DialogTemplate kFormView = Page();
 
 const ResourceEntry kDialogs[] = {
     {ResourceType::Dialog, kMainDialog, &kMain, sizeof(kMain)},
     {ResourceType::Dialog, kGeneralPage, &kGeneral, sizeof(kGeneral)},
-    {ResourceType::Dialog, kFormViewPage, &kFormView, sizeof(kFormView)},
 };
 
 }  // namespace

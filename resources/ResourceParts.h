@@ -16,6 +16,7 @@ std::span<const ResourceEntry> DialogResources();
 std::span<const ResourceEntry> TableTransferResources();
 std::span<const ResourceEntry> LineweightResources();
 std::span<const ResourceEntry> TableViewResources();
+std::span<const ResourceEntry> FormViewResources();
 
 // Every text is written in each language, German beside English:
 //   Text(21, "General", "Allgemein")           a string

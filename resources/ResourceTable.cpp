@@ -10,7 +10,8 @@ const ResourceTable& Table() {
     for (auto part : {StringResources(), StyleStringResources(), ColourDialogStringResources(), IconResources(),
                       BitmapResources(), CursorResources(), DialogResources(),
                       NamingDialogResources(), TableTransferResources(),
-                      LineweightResources(), TableViewResources()})
+                      LineweightResources(), TableViewResources(),
+                      FormViewResources()})
       all.insert(all.end(), part.begin(), part.end());
     return all;
   }();

@@ -2,6 +2,7 @@
 
 #include "platform/mfc/DataExchange.h"
 #include "src/controls/FormListCtrl.h"
+#include "src/formview/FormPage.h"
 #include "src/model/StyleNames.h"
 
 IMPLEMENT_DYNAMIC(CFormAddDlg, CFenuiBaseDialog)
@@ -18,6 +19,8 @@ CWnd* OwnerOf(CFormListCtrl* pStyleList)
     return pStyleList->GetParent();
 }
 }  // namespace
+
+CFormAddDlg::CFormAddDlg(CFormPage* pPage) : CFormAddDlg(pPage, pPage ? &pPage->GetStyleList() : nullptr) {}
 
 CFormAddDlg::CFormAddDlg(CFormPage* pPage, CFormListCtrl* pStyleList)
     : CFenuiBaseDialog(IDD_FORM_ADD, OwnerOf(pStyleList)), m_pPage(pPage), m_pStyleList(pStyleList)

@@ -20,8 +20,10 @@ class CFormAddDlg : public CFenuiBaseDialog
 {
     DECLARE_DYNAMIC(CFormAddDlg)
 public:
-    // pStyleList: the page's style list, searched for names in use; the dialog is owned
-    // by the window that holds it.
+    // Searches the page's style list for names in use; owned by the page.
+    explicit CFormAddDlg(CFormPage* pPage);
+    // pStyleList: the list searched for names in use; the dialog is owned by the window
+    // that holds it.
     CFormAddDlg(CFormPage* pPage, CFormListCtrl* pStyleList);
 
     BOOL OnInitDialog() override;
