@@ -113,13 +113,18 @@ bool StartViewer(const std::vector<std::string>& argv) {
 
 std::vector<std::string> GetHelpFolders() {
   std::vector<std::string> folders;
-  if (const std::string exe = ExecutableFolder(); !exe.empty()) {
+  const std::string exe = ExecutableFolder();
+  if (!exe.empty()) {
     if (IsFolder(exe + "/help")) folders.push_back(exe + "/help");
     // An installed program: bin/ beside share/tabrix/help.
     if (IsFolder(exe + "/../share/tabrix/help")) folders.push_back(exe + "/../share/tabrix/help");
   }
-#ifdef TABRIX_SOURCE_DIR
-  if (const std::string dev = std::string(TABRIX_SOURCE_DIR) + "/docs/help"; IsFolder(dev)) folders.push_back(dev);
+#if defined(TABRIX_SOURCE_DIR) && defined(TABRIX_BUILD_PROGRAM_DIR)
+  // The source tree is trusted only by a program run where the build put it, never by
+  // an installed copy, whose pages are its own.
+  const bool inBuildTree = !exe.empty() && RealPath(exe) == RealPath(TABRIX_BUILD_PROGRAM_DIR);
+  if (const std::string dev = std::string(TABRIX_SOURCE_DIR) + "/docs/help"; inBuildTree && IsFolder(dev))
+    folders.push_back(dev);
 #endif
   return folders;
 }

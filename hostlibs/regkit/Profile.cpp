@@ -1,11 +1,12 @@
 #include "hostlibs/regkit/Profile.h"
 
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include "platform/base/Utf.h"
 
@@ -24,12 +25,31 @@ std::string ConfigFolder() {
   return home.empty() ? std::string() : home + "/.config";
 }
 
+// Settings files are small; anything larger is not one.
+constexpr size_t kMaxSettingsBytes = size_t{1} << 20;
+
+// Reads a regular file (links followed) of at most kMaxSettingsBytes; a device, FIFO,
+// folder or oversized file counts as no settings file.
 bool ReadWholeFile(const std::string& path, std::string& text) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  text = buffer.str();
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return false;
+  struct stat info {};
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || static_cast<size_t>(info.st_size) > kMaxSettingsBytes) {
+    close(fd);
+    return false;
+  }
+  text.clear();
+  char buffer[8192];
+  for (;;) {
+    const ssize_t got = read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0 || text.size() + static_cast<size_t>(got) > kMaxSettingsBytes) {
+      close(fd);
+      if (got == 0) break;
+      return false;
+    }
+    text.append(buffer, static_cast<size_t>(got));
+  }
   if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
   return true;
 }

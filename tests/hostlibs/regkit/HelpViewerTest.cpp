@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -101,3 +102,30 @@ TEST_F(HelpViewerTest, PagesBesideTheProgram) {
 }
 
 }  // namespace
+
+// A copy of a program outside the build folder (as installed) does not trust the source
+// tree's pages; the program where the build put it does.
+TEST(HelpFolders, OnlyAProgramInTheBuildFolderUsesTheSourceTreesPages) {
+  const fs::path built = fs::path(HELP_FOLDERS_PROBE);
+  const std::string sourcePages = std::string(TABRIX_SOURCE_PAGES);
+  const auto run = [](const fs::path& program) {
+    std::string output;
+    if (FILE* pipe = popen(("'" + program.string() + "'").c_str(), "r")) {
+      char buffer[512];
+      while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
+      pclose(pipe);
+    }
+    return output;
+  };
+  EXPECT_NE(run(built).find(sourcePages + "\n"), std::string::npos);
+
+  char pattern[] = "/tmp/tabrix-installed-XXXXXX";
+  ASSERT_NE(mkdtemp(pattern), nullptr);
+  const fs::path installed = pattern;
+  for (const char* file : {"help_folders_probe", "libregkit.so", "libplatform_base.so"})
+    fs::copy_file(built.parent_path() / file, installed / file);
+  const std::string output = run(installed / "help_folders_probe");
+  EXPECT_EQ(output.find(sourcePages), std::string::npos) << output;
+  EXPECT_NE(output.find("probed"), std::string::npos) << "the installed copy ran: " << output;
+  fs::remove_all(installed);
+}

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <optional>
 
+#include <sys/stat.h>
+
 #include "hostlibs/regkit/Profile.h"
 
 namespace {
@@ -89,6 +91,29 @@ TEST_F(ProfileTest, MissingFileGivesTheDefault) {
   EXPECT_EQ(out, L"fallback");
   EXPECT_FALSE(GetProfileStr(L"General", L"ColorBookLocation", out, nullptr));
   EXPECT_EQ(out, L"");
+}
+
+TEST_F(ProfileTest, ADeviceFifoOrHugeFileInPlaceOfTheSettingsGivesTheDefault) {
+  const fs::path settings = m_root / "tabrix" / "settings.ini";
+  const auto make = [&](const char* kind) {
+    fs::create_directories(settings.parent_path());
+    fs::remove(settings);
+    if (std::string(kind) == "fifo") {
+      ASSERT_EQ(mkfifo(settings.c_str(), 0600), 0);
+    } else if (std::string(kind) == "zero") {
+      fs::create_symlink("/dev/zero", settings);
+    } else {
+      WriteSettings("[General]\nColorBookLocation=/big\n");
+      fs::resize_file(settings, 2 << 20);
+    }
+  };
+  for (const char* kind : {"fifo", "zero", "huge"}) {
+    SCOPED_TRACE(kind);
+    make(kind);
+    CString out;
+    EXPECT_FALSE(GetProfileStr(L"General", L"ColorBookLocation", out, L"fallback"));
+    EXPECT_EQ(out, L"fallback");
+  }
 }
 
 TEST_F(ProfileTest, EditsAreSeenWithoutRestart) {
