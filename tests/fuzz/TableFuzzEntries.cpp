@@ -10,13 +10,15 @@ namespace
 {
 const std::wstring input_name = L"fuzz.ctb";
 
-// A refusal must be worded by us and say where.
-std::string check_refusal(const VX_Exception& error)
+// A refusal must be worded by us and say where. (It may quote the input, which may
+// hold anything.)
+std::string check_refusal(const VX_Exception& error, std::string_view input)
 {
     const std::string message = VX_String::to_utf8(error.get_message().str()).value_or("?");
     if (message.rfind("fuzz.ctb:", 0) != 0)
         return "a refusal that does not start with the file name: " + message;
-    if (message.find("json.exception") != std::string::npos)
+    const std::string_view libraryWords = "json.exception";
+    if (message.find(libraryWords) != std::string::npos && input.find(libraryWords) == std::string_view::npos)
         return "a refusal in the JSON library's words: " + message;
     return {};
 }
@@ -31,7 +33,7 @@ std::string check_table_reading(std::string_view input)
     }
     catch (const VX_Exception& error)
     {
-        return check_refusal(error);
+        return check_refusal(error, input);
     }
     catch (const std::exception& error)
     {
