@@ -11,6 +11,7 @@
 #include "platform/mfc/DataExchange.h"
 #include "platform/mfc/WaitCursor.h"
 #include "src/host/ReportException.h"
+#include "src/lineweights/LineWeightDlg.h"
 #include "src/host/ReservedNames.h"
 #include "src/host/TabrixEntryPoints.h"
 #include "src/host/TableKind.h"
@@ -779,8 +780,8 @@ LRESULT CTablePage::OnResizePage(WPARAM wParam, LPARAM lParam)
 
 void CTablePage::OnNcDestroy() { CWnd::OnNcDestroy(); }
 
-bool CTablePage::RunLineweightDialog(int)
+bool CTablePage::RunLineweightDialog(int nInitial)
 {
-    // The lineweight dialog is wired here once it is part of the editor.
-    return false;
+    CLineWeightDlg dialog(m_spTable, nInitial, this);
+    return dialog.DoModal() == IDOK && dialog.m_bChanged;
 }
