@@ -957,13 +957,27 @@ void CTableListCtrl::UpdateVisibleRange(BOOL bWithSlack)
     m_nLastShown = GetColumnWidth(m_nLastColumn) - m_nLastHidden;
     if (!bWithSlack)
         return;
-    m_nRightSlack = m_nLastHidden;
+    // The styles' width beyond the right edge. Once the filler shows, that is negative:
+    // the filler's shown part, which a scroll to the right must grow it past.
     const int nFiller = StyleCount();
+    if (m_nLastColumn == nFiller)
+    {
+        m_nRightSlack = -m_nLastShown;
+        return;
+    }
+    m_nRightSlack = m_nLastHidden;
     for (int k = m_nLastColumn + 1; k < n; ++k)
     {
         if (k != nFiller)
             m_nRightSlack += GetColumnWidth(k);
     }
+}
+
+bool CTableListCtrl::CanScrollRight(int nPos, int nLimit)
+{
+    // The filler grows as the view moves on, so the scroll bar's limit alone would stop
+    // the view before the last style reaches the left edge.
+    return nPos < nLimit || (StyleCount() > 0 && ColumnOffset(StyleCount() - 1) > nPos);
 }
 
 void CTableListCtrl::ScrollColumns(int dx)
@@ -1089,7 +1103,7 @@ void CTableListCtrl::ScrollLineLeft()
 
 void CTableListCtrl::ScrollLineRight(int nPos, int nLimit)
 {
-    if (nPos >= nLimit)
+    if (!CanScrollRight(nPos, nLimit))
         return;
     UpdateVisibleRange(TRUE);
     ScrollColumns(m_nFirstShown);
@@ -1115,7 +1129,7 @@ void CTableListCtrl::ScrollPageLeft(int nPage)
 
 void CTableListCtrl::ScrollPageRight(int nPos, int nLimit, int nPage)
 {
-    if (nPos >= nLimit)
+    if (!CanScrollRight(nPos, nLimit))
         return;
     UpdateVisibleRange(TRUE);
     CHeaderCtrl* pHeader = GetHeaderCtrl();

@@ -164,6 +164,7 @@ private:
     void ScrollPageRight(int nPos, int nLimit, int nPage);
     void ScrollThumb(UINT nSBCode, int nTrackPos, int nPos);
     int ColumnBoundaryAtOrBeyond(int nTrackPos);
+    bool CanScrollRight(int nPos, int nLimit);
     void FollowWithEditor();
     void RedrawNow();
 };
