@@ -710,7 +710,9 @@ void CTableListCtrl::MakeUniqueStyleName(int nColumn, CString& strName)
 
 BOOL CTableListCtrl::PreTranslateMessage(MSG* pMsg)
 {
-    if (pMsg->message == WM_KEYDOWN)
+    // Ctrl+Tab turns the editor's page; the main dialog sees it further up.
+    const bool bCtrlTab = pMsg->wParam == VK_TAB && ::GetKeyState(VK_CONTROL) < 0;
+    if (pMsg->message == WM_KEYDOWN && !bCtrlTab)
     {
         switch (pMsg->wParam)
         {
