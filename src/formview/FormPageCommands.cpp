@@ -131,10 +131,13 @@ void CFormPage::OnDeleteStyle()
 {
     if (m_aSelection.empty() || !IsButtonEnabled(GetDlgItem(IDC_DELETE_STYLE)))
         return;
+    // The style before the one selected first, counted among the styles that stay.
     const int nFirst = m_aSelection.front();
+    const int nDeletedBefore = static_cast<int>(
+        std::count_if(m_aSelection.begin(), m_aSelection.end(), [nFirst](int nItem) { return nItem < nFirst; }));
     BeginListChange();
     DeleteSelectedStyles();
-    const int nSelect = std::min(std::max(nFirst - 1, 0), m_listStyles.GetItemCount() - 1);
+    const int nSelect = std::min(std::max(nFirst - nDeletedBefore - 1, 0), m_listStyles.GetItemCount() - 1);
     if (nSelect >= 0)
         SelectSingleItem(m_listStyles, nSelect);
     RedrawList();
