@@ -195,6 +195,7 @@ void CTablePage::CreateCombo(CFormComboBox& combo, UINT nID, bool bOwnerDrawn)
 void CTablePage::CreateNumberEdit(CFormEdit& edit, CFormSpinButtonCtrl& spin, UINT nID, int nMax)
 {
     edit.m_nMax = nMax;
+    edit.m_bInGrid = TRUE;
     edit.CreateEx(WS_EX_CLIENTEDGE, WC_EDIT, L"", WS_CHILD | ES_AUTOHSCROLL, CRect(0, 0, 0, 0), &m_grid, nID);
     edit.SetFont(m_grid.GetFont(), FALSE);
     spin.Create(WS_CHILD, CRect(0, 0, 0, 0), &m_grid, nID + 1);
