@@ -1,5 +1,17 @@
 #include "platform/gdi/Region.h"
 
+namespace {
+
+// Scratch lists swapped with a region's own: once warmed up, operations on small
+// regions allocate nothing.
+std::vector<CRect>& Scratch() {
+  thread_local std::vector<CRect> scratch;
+  scratch.clear();
+  return scratch;
+}
+
+}  // namespace
+
 Region::Region(const RECT& rect) { Union(rect); }
 
 CRect Region::Bounds() const {
@@ -37,9 +49,16 @@ void Region::AppendDifference(const CRect& a, const CRect& b, std::vector<CRect>
 void Region::Union(const RECT& rect) {
   const CRect added(rect);
   if (added.IsRectEmpty()) return;
-  std::vector<CRect> pieces{added};
+  bool overlaps = false;
+  for (const CRect& existing : m_rects) overlaps = overlaps || !(existing & added).IsRectEmpty();
+  if (!overlaps) {
+    m_rects.push_back(added);
+    return;
+  }
+  thread_local std::vector<CRect> pieces, rest;
+  pieces.assign(1, added);
   for (const CRect& existing : m_rects) {
-    std::vector<CRect> rest;
+    rest.clear();
     for (const CRect& piece : pieces) AppendDifference(piece, existing, rest);
     pieces.swap(rest);
     if (pieces.empty()) return;
@@ -53,18 +72,19 @@ void Region::Union(const Region& other) {
 }
 
 void Region::Intersect(const RECT& rect) {
-  std::vector<CRect> kept;
+  // In place: each rectangle only shrinks or goes.
+  std::size_t kept = 0;
   for (const CRect& r : m_rects) {
     const CRect overlap = r & rect;
-    if (!overlap.IsRectEmpty()) kept.push_back(overlap);
+    if (!overlap.IsRectEmpty()) m_rects[kept++] = overlap;
   }
-  m_rects.swap(kept);
+  m_rects.resize(kept);
 }
 
 void Region::Intersect(const Region& other) {
   if (&other == this) return;
   // Both lists are disjoint, so the pairwise overlaps are disjoint as well.
-  std::vector<CRect> kept;
+  std::vector<CRect>& kept = Scratch();
   for (const CRect& a : m_rects)
     for (const CRect& b : other.m_rects) {
       const CRect overlap = a & b;
@@ -74,9 +94,13 @@ void Region::Intersect(const Region& other) {
 }
 
 void Region::Subtract(const RECT& rect) {
-  if (CRect(rect).IsRectEmpty()) return;
-  std::vector<CRect> rest;
-  for (const CRect& r : m_rects) AppendDifference(r, CRect(rect), rest);
+  const CRect cut(rect);
+  if (cut.IsRectEmpty()) return;
+  bool overlaps = false;
+  for (const CRect& r : m_rects) overlaps = overlaps || !(r & cut).IsRectEmpty();
+  if (!overlaps) return;
+  std::vector<CRect>& rest = Scratch();
+  for (const CRect& r : m_rects) AppendDifference(r, cut, rest);
   m_rects.swap(rest);
 }
 

@@ -92,22 +92,27 @@ Region Painting::VisibleRegion(const Window* w, bool clientOnly) {
   CRect own(origin, w->rect.Size());
   if (clientOnly) own = CRect(origin + w->clientRect.TopLeft(), w->clientRect.Size());
   Region region(own);
-  // Clipped by every ancestor's client area, and by siblings above where asked.
+  // Clipped by every ancestor's client area, and by siblings above where asked. Only
+  // siblings that overlap cost a region operation; an empty region ends the work.
   const Window* cur = w;
-  while (cur->IsChild() && cur->parent) {
+  while (cur->IsChild() && cur->parent && !region.IsEmpty()) {
     const Window* p = cur->parent;
-    region.Intersect(CRect(OriginInSurface(p, true), p->clientRect.Size()));
+    const CPoint parentClient = OriginInSurface(p, true);
+    region.Intersect(CRect(parentClient, p->clientRect.Size()));
     if (cur->style & WS_CLIPSIBLINGS) {
       for (const Window* s : p->children) {
-        if (s == cur) break;
-        if (s->IsVisibleFlag()) region.Subtract(CRect(OriginInSurface(s, false), s->rect.Size()));
+        if (s == cur || region.IsEmpty()) break;
+        if (s->IsVisibleFlag() && !(s->rect & cur->rect).IsRectEmpty()) region.Subtract(s->rect + parentClient);
       }
     }
     cur = p;
   }
   if (clientOnly && (w->style & WS_CLIPCHILDREN)) {
-    for (const Window* c : w->children)
-      if (c->IsVisibleFlag()) region.Subtract(CRect(OriginInSurface(c, false), c->rect.Size()));
+    const CPoint client = origin + w->clientRect.TopLeft();
+    for (const Window* c : w->children) {
+      if (region.IsEmpty()) break;
+      if (c->IsVisibleFlag()) region.Subtract(c->rect + client);
+    }
   }
   return region;
 }

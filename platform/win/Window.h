@@ -45,6 +45,7 @@ struct Window {
 
   std::unique_ptr<Surface> surface;  // top-level windows only
   bool destroying = false;
+  bool childrenLeaving = false;  // all children are being destroyed with this window
   bool created = false;
 
   bool IsChild() const { return (style & WS_CHILD) != 0; }

@@ -34,9 +34,12 @@ Window* WindowRegistry::Create() {
   return raw;
 }
 
-void WindowRegistry::Erase(Window* w) {
+void WindowRegistry::Erase(Window* w, bool keepRecord) {
   std::erase(m_topLevels, w);
-  m_windows.erase(reinterpret_cast<std::uintptr_t>(w->handle));
+  auto it = m_windows.find(reinterpret_cast<std::uintptr_t>(w->handle));
+  if (it == m_windows.end()) return;
+  if (keepRecord) m_departed.push_back(std::move(it->second));
+  m_windows.erase(it);
 }
 
 std::shared_ptr<WindowClass> WindowRegistry::FindClass(const std::wstring& name) const {
@@ -110,3 +113,5 @@ bool IsShown(const Window* w) {
     if (!w->IsVisibleFlag()) return false;
   return true;
 }
+
+void WindowRegistry::ReleaseDeparted() { m_departed.clear(); }

@@ -14,7 +14,10 @@ public:
 
   Window* Find(HWND hwnd) const;
   Window* Create();
-  void Erase(Window* w);
+  // The handle stops naming w at once; with keepRecord the record itself stays until
+  // ReleaseDeparted, for a parent whose child list still holds it.
+  void Erase(Window* w, bool keepRecord = false);
+  void ReleaseDeparted();
 
   std::shared_ptr<WindowClass> FindClass(const std::wstring& name) const;
   ATOM AddClass(const WNDCLASS& wc);
@@ -29,6 +32,7 @@ public:
 
 private:
   std::unordered_map<std::uintptr_t, std::unique_ptr<Window>> m_windows;
+  std::vector<std::unique_ptr<Window>> m_departed;
   std::uintptr_t m_nextHandle = 0x100;
   std::map<std::wstring, std::shared_ptr<WindowClass>> m_classes;  // by lower-case name
   std::vector<Window*> m_topLevels;

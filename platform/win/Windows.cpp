@@ -14,6 +14,7 @@
 namespace {
 
 int g_cascade = 0;
+int g_finishDepth = 0;  // nesting of FinishDestroy over children being destroyed together
 
 void ApplyDefaultGeometry(int& x, int& y, int& cx, int& cy, bool child) {
   if (x == CW_USEDEFAULT) {
@@ -58,7 +59,7 @@ void LinkIntoTree(Window* w, Window* parent, Window* owner) {
 }
 
 void UnlinkFromTree(Window* w) {
-  if (w->parent) std::erase(w->parent->children, w);
+  if (w->parent && !w->parent->childrenLeaving) std::erase(w->parent->children, w);
   w->parent = nullptr;
 }
 
@@ -167,7 +168,17 @@ void FinishDestroy(HWND hwnd) {
   if (!w) return;
   std::vector<HWND> kids;
   for (Window* c : w->children) kids.push_back(c->handle);
+  // The children go as a whole: none needs to leave its siblings' list one by one.
+  w->childrenLeaving = true;
+  ++g_finishDepth;
   for (HWND k : kids) FinishDestroy(k);
+  --g_finishDepth;
+  if ((w = FindWnd(hwnd))) {
+    w->children.clear();
+    w->childrenLeaving = false;
+  }
+  if (g_finishDepth == 0) WindowRegistry::Get().ReleaseDeparted();
+  if (!w) return;
   SendMessage(hwnd, WM_NCDESTROY, 0, 0);
   w = FindWnd(hwnd);
   if (!w) return;
@@ -175,8 +186,10 @@ void FinishDestroy(HWND hwnd) {
   MessageQueue::Get().DropMessagesFor(hwnd);
   WindowManager::Get().Forget(w);
   if (!w->IsChild()) CurrentDisplay().TopLevelDestroyed(hwnd);
+  // Its record outlives the handle while the parent's list still names it.
+  const bool keepRecord = w->parent && w->parent->childrenLeaving;
   UnlinkFromTree(w);
-  WindowRegistry::Get().Erase(w);
+  WindowRegistry::Get().Erase(w, keepRecord);
 }
 
 }  // namespace
