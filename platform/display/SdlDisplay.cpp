@@ -18,9 +18,10 @@ namespace {
 // One of our top-level windows on the desktop.
 struct ScreenWindow {
   SDL_Window* window = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  SDL_Texture* texture = nullptr;
-  CSize textureSize;
+  CSize size;  // of our window, as last told to SDL
+  // The framebuffer last filled; a new one (after a resize) starts empty.
+  SDL_Surface* framebuffer = nullptr;
+  CSize framebufferSize;
   // Drop-down lists, menus and tooltips: shown without taking the focus.
   bool transient = false;
 };
@@ -81,7 +82,6 @@ struct SdlDisplay::State {
   ScreenWindow* Find(HWND hwnd);
   ScreenWindow& Open(HWND hwnd);
   void Close(HWND hwnd);
-  void RecreateTexture(ScreenWindow& sw, CSize size);
   void Upload(HWND hwnd, ScreenWindow& sw, const CRect& dirty);
   void Render(ScreenWindow& sw);
 
@@ -118,14 +118,7 @@ ScreenWindow& SdlDisplay::State::Open(HWND hwnd) {
   const std::string title = WideToUtf8(GetWindowTextString(hwnd));
   sw.window = SDL_CreateWindow(title.c_str(), r.left, r.top, std::max(1, r.Width()), std::max(1, r.Height()), flags);
   if (!sw.window) throw std::runtime_error(std::string("cannot create a desktop window: ") + SDL_GetError());
-  sw.renderer = SDL_CreateRenderer(sw.window, -1, 0);
-  if (!sw.renderer) sw.renderer = SDL_CreateRenderer(sw.window, -1, SDL_RENDERER_SOFTWARE);
-  if (!sw.renderer) {
-    const std::string why = SDL_GetError();
-    SDL_DestroyWindow(sw.window);
-    throw std::runtime_error("cannot draw into a desktop window: " + why);
-  }
-  RecreateTexture(sw, r.Size());
+  sw.size = r.Size();
   byWindowId[SDL_GetWindowID(sw.window)] = hwnd;
   return windows[hwnd] = sw;
 }
@@ -134,39 +127,46 @@ void SdlDisplay::State::Close(HWND hwnd) {
   ScreenWindow* sw = Find(hwnd);
   if (!sw) return;
   byWindowId.erase(SDL_GetWindowID(sw->window));
-  if (sw->texture) SDL_DestroyTexture(sw->texture);
-  SDL_DestroyRenderer(sw->renderer);
   SDL_DestroyWindow(sw->window);
   windows.erase(hwnd);
 }
 
-void SdlDisplay::State::RecreateTexture(ScreenWindow& sw, CSize size) {
-  if (sw.texture) SDL_DestroyTexture(sw.texture);
-  sw.textureSize = CSize(std::max(1, static_cast<int>(size.cx)), std::max(1, static_cast<int>(size.cy)));
-  // RGB888 is a 32-bit word 0x00RRGGBB, the layout of our surfaces.
-  sw.texture = SDL_CreateTexture(sw.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                                 sw.textureSize.cx, sw.textureSize.cy);
-}
-
+// Our pixels go into the window's own framebuffer (shared memory with the X server where
+// it can), and only the changed rectangle is put on the screen: no renderer, so no
+// OpenGL context and none of its threads and memory.
 void SdlDisplay::State::Upload(HWND hwnd, ScreenWindow& sw, const CRect& dirty) {
   POINT origin{};
   const Surface* surface = GetWindowSurface(hwnd, &origin);
-  if (!surface || !sw.texture) return;
-  CRect area = dirty + origin;
-  area &= CRect(0, 0, std::min(surface->Width(), static_cast<int>(sw.textureSize.cx) + static_cast<int>(origin.x)),
-                std::min(surface->Height(), static_cast<int>(sw.textureSize.cy) + static_cast<int>(origin.y)));
+  SDL_Surface* screen = SDL_GetWindowSurface(sw.window);
+  if (!surface || !screen) return;
+  CRect area = dirty;
+  const CSize screenSize(screen->w, screen->h);
+  if (screen != sw.framebuffer || screenSize != sw.framebufferSize) {
+    sw.framebuffer = screen;
+    sw.framebufferSize = screenSize;
+    area = CRect(0, 0, screen->w, screen->h);
+  }
+  area &= CRect(0, 0, std::min(screen->w, surface->Width() - static_cast<int>(origin.x)),
+                             std::min(screen->h, surface->Height() - static_cast<int>(origin.y)));
   if (area.IsRectEmpty()) return;
-  const SDL_Rect target{area.left - origin.x, area.top - origin.y, area.Width(), area.Height()};
-  pixelsSent += static_cast<std::int64_t>(target.w) * target.h;
-  SDL_UpdateTexture(sw.texture, &target, surface->Row(area.top) + area.left,
-                    surface->Width() * static_cast<int>(sizeof(std::uint32_t)));
+  const std::uint32_t* from = surface->Row(area.top + origin.y) + area.left + origin.x;
+  const int fromPitch = surface->Width() * static_cast<int>(sizeof(std::uint32_t));
+  auto* to = static_cast<std::uint8_t*>(screen->pixels) + static_cast<std::ptrdiff_t>(area.top) * screen->pitch +
+             static_cast<std::ptrdiff_t>(area.left) * screen->format->BytesPerPixel;
+  // RGB888 is a 32-bit word 0x00RRGGBB, the layout of our surfaces.
+  SDL_ConvertPixels(area.Width(), area.Height(), SDL_PIXELFORMAT_RGB888, from, fromPitch, screen->format->format, to,
+                    screen->pitch);
+  const SDL_Rect changed{area.left, area.top, area.Width(), area.Height()};
+  SDL_UpdateWindowSurfaceRects(sw.window, &changed, 1);
+  pixelsSent += static_cast<std::int64_t>(changed.w) * changed.h;
 }
 
+// The desktop lost what it showed of the window: put the whole framebuffer back.
 void SdlDisplay::State::Render(ScreenWindow& sw) {
-  SDL_RenderClear(sw.renderer);
-  SDL_RenderCopy(sw.renderer, sw.texture, nullptr, nullptr);
-  pixelsSent += static_cast<std::int64_t>(sw.textureSize.cx) * sw.textureSize.cy;
-  SDL_RenderPresent(sw.renderer);
+  SDL_Surface* screen = SDL_GetWindowSurface(sw.window);
+  if (!screen) return;
+  SDL_UpdateWindowSurface(sw.window);
+  pixelsSent += static_cast<std::int64_t>(screen->w) * screen->h;
 }
 
 std::optional<CPoint> SdlDisplay::State::ScreenPoint(Uint32 windowId, int x, int y) const {
@@ -301,6 +301,9 @@ SdlDisplay::SdlDisplay() : m_state(std::make_unique<State>()) {
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  // Plain framebuffers: a software OpenGL renderer would cost threads, memory and a
+  // copy of the whole window on every present.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0)
     throw std::runtime_error(std::string("cannot open the screen (") + SDL_GetError() +
                              "); is a desktop session running and DISPLAY set?");
@@ -340,9 +343,8 @@ void SdlDisplay::TopLevelShown(HWND hwnd, bool visible) {
   }
   ScreenWindow& sw = m_state->Open(hwnd);
   const CRect r = ScreenRectOf(hwnd);
-  m_state->Upload(hwnd, sw, CRect(0, 0, r.Width(), r.Height()));
   SDL_ShowWindow(sw.window);
-  m_state->Render(sw);
+  m_state->Upload(hwnd, sw, CRect(0, 0, r.Width(), r.Height()));
   if (!sw.transient) SDL_RaiseWindow(sw.window);
 }
 
@@ -350,11 +352,11 @@ void SdlDisplay::TopLevelMoved(HWND hwnd, const CRect& screenRect) {
   ScreenWindow* sw = m_state->Find(hwnd);
   if (!sw) return;
   SDL_SetWindowPosition(sw->window, screenRect.left, screenRect.top);
-  if (screenRect.Size() == sw->textureSize) return;
+  if (screenRect.Size() == sw->size) return;
+  sw->size = screenRect.Size();
+  // The framebuffer follows the new size when it is next asked for; the window system
+  // presents the repainted pixels right after.
   SDL_SetWindowSize(sw->window, std::max(1, screenRect.Width()), std::max(1, screenRect.Height()));
-  m_state->RecreateTexture(*sw, screenRect.Size());
-  m_state->Upload(hwnd, *sw, CRect(0, 0, screenRect.Width(), screenRect.Height()));
-  m_state->Render(*sw);
 }
 
 void SdlDisplay::TopLevelTitleChanged(HWND hwnd, const std::wstring& title) {
@@ -365,7 +367,6 @@ void SdlDisplay::Present(HWND hwnd, const CRect& dirty) {
   ScreenWindow* sw = m_state->Find(hwnd);
   if (!sw) return;
   m_state->Upload(hwnd, *sw, dirty);
-  m_state->Render(*sw);
 }
 
 void SdlDisplay::SetCursorShape(UINT cursorId) {
