@@ -28,6 +28,8 @@ const ResourceEntry kStrings[] = {
     Text(70, "File path: ", "Dateipfad: "),
     Text(71, "Version: ", "Version: "),
     Text(73, "%1!d! plot styles in this table", "%1!d! Plotstile in dieser Tabelle"),
+    // The name of colour k's style in a new colour-dependent table.
+    Text(90, "Pen %1!d!", "Stift %1!d!"),
     Text(100, "The plot style table editor cannot start: the object services could not be initialised.",
          "Der Plotstiltabellen-Editor kann nicht starten: Die Objektdienste ließen sich nicht "
          "initialisieren."),

@@ -4,6 +4,7 @@
 
 #include "hostlibs/plotcfg/TableReader.h"
 #include "hostlibs/plotcfg/VX_Plot_Style_Imp.h"
+#include "hostlibs/plotcfg/VX_Style_Sheet_Imp.h"
 #include "hostlibs/plotcfg/VX_Unknown_Fields.h"
 
 #include <cstdio>
@@ -71,11 +72,11 @@ std::wstring mapped_name(const VX_Style_Sheet_Configuration& table, int color)
 
 std::wstring numbered_name(int color)
 {
-    return L"Color_" + std::to_wstring(color);
+    return VX_Style_Sheet_Imp::default_color_style_name(color);
 }
 
-// Consecutive colours with one name, or each with the name "Color_k" of its own
-// number, print as one line.
+// Consecutive colours with one name, or each with the default name of its own number
+// ("Pen k"), print as one line.
 void show_color_mapping(const VX_Style_Sheet_Configuration& table)
 {
     std::cout << "Colour mapping:\n";
@@ -93,7 +94,7 @@ void show_color_mapping(const VX_Style_Sheet_Configuration& table)
         if (end > color)
             std::cout << "-" << end;
         if (numbered && end > color)
-            std::cout << " -> Color_" << color << " ... Color_" << end << "\n";
+            std::cout << " -> " << tool::text(numbered_name(color)) << " ... " << tool::text(numbered_name(end)) << "\n";
         else
             std::cout << " -> " << (name.empty() ? "(none)" : tool::text(name)) << "\n";
         color = end + 1;

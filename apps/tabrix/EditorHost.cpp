@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "hostlibs/plotcfg/VX_Style_Sheet_Imp.h"
 #include "hostlibs/plotcfg/VX_Style_Sheet_Source_Imp.h"
 #include "platform/base/Utf.h"
 #include "platform/ctl/TabControl.h"
@@ -77,6 +78,27 @@ std::string FileNameOfTitle(std::wstring title)
     return name.empty() ? "tab" : WideToUtf8(name);
 }
 
+// The resource text that names the styles of a new colour-dependent table.
+constexpr UINT kIdsColorStyleName = 90;
+
+// Only a text with the number's insert gives each style a name of its own.
+std::wstring ColorStyleName(const std::wstring& strPattern, int color)
+{
+    if (strPattern.find(L"%1") == std::wstring::npos)
+        return VX_Style_Sheet_Imp::default_color_style_name(color);
+    CString strName;
+    strName.FormatMessage(strPattern.c_str(), color);
+    return strName.GetString();
+}
+
+// Spellings of one file (relative, through links) give one key.
+std::wstring SameFileKey(const std::wstring& path)
+{
+    std::error_code error;
+    const std::filesystem::path canonical = std::filesystem::weakly_canonical(WideToUtf8(path), error);
+    return error ? path : Utf8ToWide(canonical.string());
+}
+
 std::wstring TabTitle(HWND tab, int index)
 {
     wchar_t text[128] = {};
@@ -91,7 +113,7 @@ std::wstring TabTitle(HWND tab, int index)
 
 CEditorHost::CEditorHost(CEditorModule& module, Messages messages)
     : m_module(module),
-      m_spManager(new VX_Plot_Config_Manager_Imp),
+      m_spManager(new CHostManager),
       m_spServices(new VX_Thin_Plot_Config_Manager_Imp)
 {
     m_spServices->set_message_box_hook(
@@ -106,17 +128,37 @@ CEditorHost::CEditorHost(CEditorModule& module, Messages messages)
 
 INT_PTR CEditorHost::Open(const std::wstring& path, bool modal)
 {
-    VX_Smart_Pointer<VX_Style_Sheet_Source> spSource(new VX_Style_Sheet_Source_Imp(path));
+    return Open(path, modal, VX_Smart_Pointer<VX_Style_Sheet_Source>(new VX_Style_Sheet_Source_Imp(path)));
+}
+
+INT_PTR CEditorHost::Open(const std::wstring& path, bool modal, VX_Smart_Pointer<VX_Style_Sheet_Source> spSource)
+{
     return m_module.TabrixEx(path.c_str(), m_spManager, spSource, m_spServices, modal, CString(), nullptr);
 }
 
 int CEditorHost::EditModal(const std::wstring& path)
 {
-    const INT_PTR result = Open(path, true);
-    // A modal editor does not tell where it saved: a conversion or Save As may have chosen
-    // another file than the one opened.
-    if (result == IDOK)
-        std::printf("%s: closed with Save & Close\n", WideToUtf8(path).c_str());
+    return ReportModalResult(Open(path, true));
+}
+
+int CEditorHost::EditNew(const std::wstring& path)
+{
+    const bool colorDependent = CString(std::filesystem::path(WideToUtf8(path)).extension().c_str()).CompareNoCase(L".ctb") == 0;
+    const std::wstring strStyleName = m_module.Text(kIdsColorStyleName);
+    VX_Smart_Pointer<VX_Style_Sheet_Imp> spTable =
+        colorDependent ? VX_Style_Sheet_Imp::new_color_dependent([&](int color) { return ColorStyleName(strStyleName, color); })
+                       : VX_Style_Sheet_Imp::new_named();
+    VX_Smart_Pointer<VX_Style_Sheet_Configuration> spConfiguration(spTable);
+    return ReportModalResult(
+        Open(path, true, VX_Smart_Pointer<VX_Style_Sheet_Source>(new VX_Style_Sheet_Source_Imp(spConfiguration))));
+}
+
+// A modal editor does not tell where it saved: a conversion or Save As may have chosen
+// another file than the one opened, so the host names the files its manager wrote.
+int CEditorHost::ReportModalResult(INT_PTR result)
+{
+    for (const std::wstring& written : m_spManager->TakeWrittenFiles())
+        std::printf("%s: saved\n", WideToUtf8(written).c_str());
     return result == IDOK || result == IDCANCEL ? kExitOk : kExitFailed;
 }
 
@@ -146,20 +188,47 @@ int CEditorHost::ChooseAndEdit()
 
 int CEditorHost::EditModeless(const std::vector<std::wstring>& paths)
 {
-    int open = 0;
+    int opened = 0;
+    const int status = OpenModeless(paths, opened);
+    RunUntilClosed(opened);
+    return status;
+}
+
+int CEditorHost::OpenModeless(const std::vector<std::wstring>& paths, int& opened)
+{
+    opened = 0;
     int status = kExitOk;
     for (const std::wstring& path : paths)
     {
-        if (Open(path, false) != 0)
+        if (BringForwardIfOpen(path))
+            continue;
+        const INT_PTR editor = Open(path, false);
+        if (editor == 0)
         {
-            CascadeNewEditor(open);
-            ++open;
-        }
-        else
             status = kExitFailed;
+            continue;
+        }
+        CascadeNewEditor(opened);
+        m_openEditors[editor] = OpenEditor{SameFileKey(path), GetActiveWindow()};
+        ++opened;
     }
-    RunUntilClosed(open);
     return status;
+}
+
+// Two editors on one file would each save over the other's work.
+bool CEditorHost::BringForwardIfOpen(const std::wstring& path)
+{
+    const std::wstring key = SameFileKey(path);
+    for (const auto& [editor, open] : m_openEditors)
+    {
+        if (open.strFile != key)
+            continue;
+        std::fprintf(stderr, "tabrix: %s: already open in this window; brought to the front\n", WideToUtf8(path).c_str());
+        if (IsWindow(open.hWindow))
+            SetForegroundWindow(open.hWindow);
+        return true;
+    }
+    return false;
 }
 
 // Each editor opens centred; side by side they would hide one another, so every further
@@ -197,6 +266,8 @@ void CEditorHost::EndEditor(const MSG& msg)
     VX_Smart_Pointer<VX_Style_Sheet_Configuration> spTable;
     CString strPath;
     const int closeCode = static_cast<int>(msg.wParam);
+    m_openEditors.erase(static_cast<INT_PTR>(msg.lParam));
+    m_spManager->TakeWrittenFiles();  // a modeless editor names its file itself
     m_module.EndStyDialog(reinterpret_cast<CTabrixDlg*>(msg.lParam), spTable, strPath, closeCode);
     if (closeCode == static_cast<int>(kCloseSaved))
         std::printf("%s: saved\n", strPath.ToUtf8().c_str());

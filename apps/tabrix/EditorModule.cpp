@@ -2,6 +2,8 @@
 
 #include "platform/base/Utf.h"
 #include "platform/win/Module.h"
+#include "platform/win/Resource.h"
+#include "platform/win/UserLanguage.h"
 
 namespace
 {
@@ -17,6 +19,8 @@ std::string MissingLibrary(const char* what, const char* target)
 
 CEditorModule::~CEditorModule()
 {
+    if (m_hTexts != nullptr)
+        FreeLibrary(m_hTexts);
     if (m_hModule != nullptr)
         FreeLibrary(m_hModule);
     if (m_hResources != nullptr)
@@ -47,4 +51,14 @@ bool CEditorModule::Load(std::string& error)
         return false;
     }
     return true;
+}
+
+std::wstring CEditorModule::Text(UINT nID) const
+{
+    // In the user's language, as the editor shows its own texts.
+    if (m_hTexts == nullptr)
+        m_hTexts = LoadLanguageLibrary(kResourceName);
+    wchar_t buffer[256] = {};
+    const int length = m_hTexts != nullptr ? LoadString(m_hTexts, nID, buffer, 256) : 0;
+    return std::wstring(buffer, static_cast<std::size_t>(length > 0 ? length : 0));
 }

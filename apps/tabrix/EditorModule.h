@@ -17,10 +17,14 @@ public:
     // Loads the module; false with a message saying what is missing.
     bool Load(std::string& error);
 
+    // A text of the editor's resource library (empty when it has none of that number).
+    std::wstring Text(UINT nID) const;
+
     TabrixExFn TabrixEx = nullptr;
     EndStyDialogFn EndStyDialog = nullptr;
 
 private:
     HMODULE m_hResources = nullptr;
+    mutable HMODULE m_hTexts = nullptr;
     HMODULE m_hModule = nullptr;
 };

@@ -1,7 +1,7 @@
 // tabrix: the host program of the plot style table editor.
 //   tabrix [FILE]                    edits FILE (chosen in a file dialog when not given)
 //   tabrix --modeless FILE...        one modeless editor per file, in one process
-//   tabrix --new FILE.ctb|FILE.stb   creates a new table, then edits it
+//   tabrix --new FILE.ctb|FILE.stb   edits a new table that Save & Close writes
 //   tabrix --screenshot DIR FILE     paints each tab without a screen into DIR
 #include <clocale>
 #include <cstdio>
@@ -15,8 +15,6 @@
 #include "apps/tabrix/EditorHost.h"
 #include "apps/tabrix/EditorModule.h"
 #include "hostlibs/plotcfg/FileName.h"
-#include "hostlibs/plotcfg/TableWriter.h"
-#include "hostlibs/plotcfg/VX_Style_Sheet_Imp.h"
 #include "platform/base/Utf.h"
 #include "platform/display/HeadlessDisplay.h"
 #include "platform/display/SdlDisplay.h"
@@ -31,7 +29,7 @@ constexpr int kExitUsage = 2;
 constexpr const char* kUsage =
     "usage: tabrix [FILE]                    edit a plot style table (.ctb or .stb); without FILE, choose one\n"
     "       tabrix --modeless FILE...        edit several tables side by side\n"
-    "       tabrix --new FILE.ctb|FILE.stb   create a new table (never overwrites), then edit it\n"
+    "       tabrix --new FILE.ctb|FILE.stb   edit a new table (FILE must not exist yet); Save & Close writes it\n"
     "       tabrix --screenshot DIR FILE     write a PNG of each tab of the editor on FILE into DIR, without a screen\n"
     "       tabrix --help | --version        print this text or the version\n"
     "The locale (LC_ALL, LC_MESSAGES, LANG) chooses the editor's language: German for de, else English.\n";
@@ -49,7 +47,9 @@ std::string LowerExtension(const std::string& path) {
   return extension;
 }
 
-bool CreateTable(const std::string& path) {
+// A new table is only checked here: the editor starts on it in memory and Save & Close
+// writes it, so that Cancel leaves nothing behind.
+bool CanCreateTable(const std::string& path) {
   const std::string extension = LowerExtension(path);
   if (extension != ".ctb" && extension != ".stb") {
     std::fprintf(stderr, "tabrix: %s: a new table needs the extension .ctb (colour-dependent) or .stb (named)\n",
@@ -60,14 +60,6 @@ bool CreateTable(const std::string& path) {
   // A dangling link counts as taken: saving would create the file it names.
   if (std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found && !error) {
     std::fprintf(stderr, "tabrix: %s: already exists; not overwritten\n", path.c_str());
-    return false;
-  }
-  try {
-    const auto table =
-        extension == ".ctb" ? VX_Style_Sheet_Imp::new_color_dependent() : VX_Style_Sheet_Imp::new_named();
-    CTableWriter::save(*table, WidePath(path));
-  } catch (const VX_Exception& e) {
-    std::fprintf(stderr, "tabrix: %s\n", e.what());
     return false;
   }
   return true;
@@ -147,8 +139,8 @@ static int Run(const std::vector<std::string>& args) {
   }
   if (first == "--new") {
     if (args.size() != 2) return Usage("--new needs one table file");
-    if (!CreateTable(args[1])) return kExitFailed;
-    return WithScreen([&](CEditorHost& host) { return host.EditModal(WidePath(args[1])); });
+    if (!CanCreateTable(args[1])) return kExitFailed;
+    return WithScreen([&](CEditorHost& host) { return host.EditNew(WidePath(args[1])); });
   }
   if (first == "--" && args.size() == 2) return WithScreen([&](CEditorHost& host) { return host.EditModal(WidePath(args[1])); });
   if (first.size() > 1 && first[0] == '-') return Usage(("unknown option " + first).c_str());

@@ -15,16 +15,21 @@ const std::array<double, VX_Style_Sheet_Configuration::lineweight_count>& VX_Sty
     return values;
 }
 
-VX_Smart_Pointer<VX_Style_Sheet_Imp> VX_Style_Sheet_Imp::new_color_dependent()
+std::wstring VX_Style_Sheet_Imp::default_color_style_name(int color)
+{
+    return L"Pen " + std::to_wstring(color);
+}
+
+VX_Smart_Pointer<VX_Style_Sheet_Imp> VX_Style_Sheet_Imp::new_color_dependent(const std::function<std::wstring(int)>& name)
 {
     VX_Smart_Pointer<VX_Style_Sheet_Imp> table(new VX_Style_Sheet_Imp(true));
     VX_Named_Object_List<VX_Plot_Style> styles;
     styles.reserve(color_count);
     for (int color = 1; color <= color_count; ++color)
     {
-        const std::wstring name = L"Color_" + std::to_wstring(color);
-        styles.append(VX_Smart_Pointer<VX_Plot_Style>(new VX_Plot_Style_Imp(name)));
-        table->m_astrColorStyleNames[static_cast<std::size_t>(color - 1)] = name;
+        const std::wstring styleName = name(color);
+        styles.append(VX_Smart_Pointer<VX_Plot_Style>(new VX_Plot_Style_Imp(styleName)));
+        table->m_astrColorStyleNames[static_cast<std::size_t>(color - 1)] = styleName;
     }
     table->adopt_styles(std::move(styles));
     return table;

@@ -4,6 +4,7 @@
 #include "src/service/VX_Style_Sheet_Configuration.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -16,8 +17,11 @@ public:
     // Lineweights of a new table, millimetres, by list position.
     static const std::array<double, lineweight_count>& default_lineweights();
 
-    // A new colour-dependent table: styles "Color_1".."Color_255", colour k mapped to "Color_k".
-    static VX_Smart_Pointer<VX_Style_Sheet_Imp> new_color_dependent();
+    // A new colour-dependent table: one style per colour k = 1..255, named by name(k) and
+    // mapped from colour k ("Pen 1".."Pen 255" unless a host names them in its language).
+    static VX_Smart_Pointer<VX_Style_Sheet_Imp> new_color_dependent(
+        const std::function<std::wstring(int)>& name = default_color_style_name);
+    static std::wstring default_color_style_name(int color);
     // A new named table holding the standard style "Normal".
     static VX_Smart_Pointer<VX_Style_Sheet_Imp> new_named();
 

@@ -195,11 +195,11 @@ TEST(TableRoundTrip, NewTablesHaveTheDefaults)
 
     ctb->get_styles(styles);
     ASSERT_EQ(styles.count(), 255u);
-    EXPECT_EQ(styles.at(0)->get_object_name(), VX_String(L"Color_1"));
-    EXPECT_EQ(styles.at(254)->get_name(), VX_String(L"Color_255"));
+    EXPECT_EQ(styles.at(0)->get_object_name(), VX_String(L"Pen 1"));
+    EXPECT_EQ(styles.at(254)->get_name(), VX_String(L"Pen 255"));
     VX_String mapped;
     ctb->get_color_style_name(mapped, 7);
-    EXPECT_EQ(mapped, VX_String(L"Color_7"));
+    EXPECT_EQ(mapped, VX_String(L"Pen 7"));
 
     stb->get_styles(styles);
     ASSERT_EQ(styles.count(), 1u);

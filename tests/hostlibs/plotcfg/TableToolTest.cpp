@@ -74,7 +74,7 @@ TEST(TableTool, NewShowAndCheckAGoodTable)
 
     const Tool_Run show = run_tool("show " + quoted(path));
     EXPECT_EQ(show.exitCode, 0);
-    EXPECT_NE(show.output.find("Color_255"), std::string::npos);
+    EXPECT_NE(show.output.find("Pen 255"), std::string::npos);
     EXPECT_NE(show.output.find("255 styles"), std::string::npos) << show.output.substr(0, 600);
 }
 
@@ -221,10 +221,10 @@ TEST(TableTool, ShowSpellsOutCodesFoldsTheColourMappingAndListsKeptFields)
     const auto path = folder.path() / "new.ctb";
     ASSERT_EQ(run_tool("new --ctb " + quoted(path)).exitCode, 0);
     const Tool_Run show = run_tool("show " + quoted(path));
-    EXPECT_TRUE(has(show, "1-255 -> Color_1 ... Color_255\n")) << show.output.substr(0, 2000);
+    EXPECT_TRUE(has(show, "1-255 -> Pen 1 ... Pen 255\n")) << show.output.substr(0, 2000);
     EXPECT_TRUE(has(show, "policy 1 (use object colour, dithered)"));
     EXPECT_TRUE(has(show, "end 4 (use object end style), join 5 (use object join style), fill 73 (use object fill style)"));
-    EXPECT_TRUE(has(show, "(object name \"Color_7\")"));
+    EXPECT_TRUE(has(show, "(object name \"Pen 7\")"));
 
     const auto kept = folder.path() / "kept.stb";
     CTempFolder::write(kept.wstring(), named_table("", {style_json("Solid", 100, R"(, "hint": [1, 2])")}, R"(, "top": null)"));
