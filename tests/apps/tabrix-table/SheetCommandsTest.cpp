@@ -63,9 +63,9 @@ TEST(SheetCommands, OneColourChangedInTheCsvIsExactlyThatChange)
     ASSERT_EQ(run_tool("new --ctb " + quoted(table)).exitCode, 0);
     ASSERT_EQ(run_tool("export " + quoted(table) + " --csv " + quoted(csv)).exitCode, 0);
     std::string text = CTempFolder::read(csv.wstring());
-    const std::string row = "\r\nColor_42,,object,on,off,";
+    const std::string row = "\r\nPen 42,,object,on,off,";
     ASSERT_NE(text.find(row), std::string::npos);
-    text.replace(text.find(row), row.size(), "\r\nColor_42,,#336699,on,off,");
+    text.replace(text.find(row), row.size(), "\r\nPen 42,,#336699,on,off,");
     CTempFolder::write(csv.wstring(), text);
 
     const auto before = folder.path() / "before.ctb";
@@ -75,8 +75,8 @@ TEST(SheetCommands, OneColourChangedInTheCsvIsExactlyThatChange)
     EXPECT_NE(import.output.find("1 style changed, 0 added"), std::string::npos) << import.output;
     const ToolRun diff = run_tool("diff " + quoted(before) + " " + quoted(table));
     EXPECT_EQ(diff.exitCode, 1);
-    EXPECT_EQ(diff.output, "style \"Color_42\": colour: 255,255,255 (palette colour) -> 51,102,153 (true colour)\n"
-                           "style \"Color_42\": colour policy: 1 (use object colour, dithered) -> 5 (style colour, "
+    EXPECT_EQ(diff.output, "style \"Pen 42\": colour: 255,255,255 (palette colour) -> 51,102,153 (true colour)\n"
+                           "style \"Pen 42\": colour policy: 1 (use object colour, dithered) -> 5 (style colour, "
                            "dithered)\n");
 }
 

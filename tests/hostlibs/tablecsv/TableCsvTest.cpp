@@ -189,8 +189,8 @@ TEST(TableCsv, ABadCellRefusesTheWholeImportWithItsRowAndColumn)
 TEST(TableCsv, AColourDependentTableTakesNoNewStyles)
 {
     auto table = VX_Style_Sheet_Imp::new_color_dependent();
-    EXPECT_EQ(refusal(*table, "name,screening\nColor_3,40\nColor_256,40\n"),
-              "edit.csv:3:1: the table has no style named \"Color_256\", and a colour-dependent table takes no new "
+    EXPECT_EQ(refusal(*table, "name,screening\nPen 3,40\nPen 256,40\n"),
+              "edit.csv:3:1: the table has no style named \"Pen 256\", and a colour-dependent table takes no new "
               "styles");
     EXPECT_EQ(style_at(*table, 2)->get_screening(), 100);
 }
