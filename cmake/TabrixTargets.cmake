@@ -39,8 +39,9 @@ function(tabrix_test name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
   tabrix_warnings(${name})
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    # English whatever the shell's locale; tests of another language set their own.
-    PROPERTIES ENVIRONMENT "TABRIX_TEST=1;LC_ALL=C.UTF-8"
+    # One value per property: gtest_discover_tests flattens lists, so a second variable here
+    # would shift every later property by one (scripts/test.sh sets the locale instead).
+    PROPERTIES ENVIRONMENT "TABRIX_TEST=1"
                ENVIRONMENT_MODIFICATION "LSAN_OPTIONS=set:suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
 endfunction()
 

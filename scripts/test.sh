@@ -6,4 +6,5 @@ scripts/install-deps.sh
 build="${BUILD_DIR:-build}"
 cmake -S . -B "$build" -G Ninja "$@"
 cmake --build "$build"
-ctest --test-dir "$build" --output-on-failure -j2
+# English whatever the shell's locale; tests of another language set their own.
+LC_ALL=C.UTF-8 ctest --test-dir "$build" --output-on-failure -j2
