@@ -786,7 +786,10 @@ LRESULT EditControl::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_TIMER:
       if (wParam == kCaretTimer) {
         m_caretOn = !m_caretOn && GetFocus() == m_hwnd;
-        InvalidateRect(m_hwnd, nullptr, FALSE);
+        // A blink changes the caret's own pixels only.
+        const CPoint p = PosOf(m_caret);
+        const CRect caret(p.x, p.y, p.x + 1, p.y + LineHeight());
+        InvalidateRect(m_hwnd, caret, FALSE);
       } else if (wParam == kDragTimer && m_mouseDown) {
         // Dragging outside keeps scrolling towards the pointer.
         POINT p{};

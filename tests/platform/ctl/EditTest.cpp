@@ -368,4 +368,36 @@ TEST_F(EditTest, CaretBlinksOnTheClockWhileFocused) {
   EXPECT_EQ(robot.PixelAt(edit, caretPixel), GetSysColor(COLOR_WINDOW));
 }
 
+// What a blink asks to repaint, seen as the edit's WM_PAINT is taken from the queue.
+std::vector<CRect> g_blinkUpdates;
+HWND g_blinkEdit = nullptr;
+
+LRESULT RecordEditUpdate(int code, WPARAM wParam, LPARAM lParam) {
+  const auto* msg = reinterpret_cast<const MSG*>(lParam);
+  if (msg->message == WM_PAINT && msg->hwnd == g_blinkEdit) {
+    RECT r{};
+    GetUpdateRect(g_blinkEdit, &r, FALSE);
+    g_blinkUpdates.push_back(CRect(r));
+  }
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+TEST_F(EditTest, ABlinkRepaintsOnlyTheCaret) {
+  Make(ES_AUTOHSCROLL, CRect(10, 10, 210, 32), L"xyz");
+  SetFocus(edit);
+  SendMessage(edit, EM_SETSEL, 1, 1);
+  robot.Pump();
+  g_blinkEdit = edit;
+  g_blinkUpdates.clear();
+  HHOOK hook = SetWindowsHookEx(WH_GETMESSAGE, &RecordEditUpdate, nullptr, GetCurrentThreadId());
+  robot.Advance(kCaretBlinkMs + 5);
+  UnhookWindowsHookEx(hook);
+  ASSERT_EQ(g_blinkUpdates.size(), 1u);
+  const CPoint at = CharPos(1);
+  EXPECT_EQ(g_blinkUpdates[0].TopLeft(), at);
+  EXPECT_EQ(g_blinkUpdates[0].Width(), 1);
+  EXPECT_GT(g_blinkUpdates[0].Height(), 8);
+  EXPECT_LT(g_blinkUpdates[0].Height(), 20);
+}
+
 }  // namespace
