@@ -6,9 +6,11 @@
 
 #include "platform/win/Display.h"
 
-// The desktop screen through SDL2: every visible top-level window of ours is a
-// borderless SDL window at the same screen position (our window system draws captions
-// and frames itself), and SDL input becomes our raw input. SDL stays behind this class.
+class SdlScreen;
+
+// The desktop screen. SDL and the window system libraries it brings (X11, Wayland,
+// sound) are loaded only when one is made, from the library beside this one, so that
+// runs without a screen never load them.
 class SdlDisplay final : public Display {
 public:
   // Throws std::runtime_error saying why when there is no screen to open.
@@ -17,24 +19,24 @@ public:
   SdlDisplay(const SdlDisplay&) = delete;
   SdlDisplay& operator=(const SdlDisplay&) = delete;
 
-  int ColorDepth() const override { return 32; }
+  int ColorDepth() const override;
   CSize ScreenSize() const override;
+  void TopLevelCreated(HWND hwnd) override;
   void TopLevelDestroyed(HWND hwnd) override;
   void TopLevelShown(HWND hwnd, bool visible) override;
   void TopLevelMoved(HWND hwnd, const CRect& screenRect) override;
   void TopLevelTitleChanged(HWND hwnd, const std::wstring& title) override;
+  void TopLevelActivated(HWND hwnd) override;
   void Present(HWND hwnd, const CRect& dirty) override;
   void SetCursorShape(UINT cursorId) override;
-  void TopLevelActivated(HWND hwnd) override;
   void SetCursorImage(UINT key, const Surface& image, const std::vector<bool>& opaque, POINT hot) override;
   bool WaitForInput(std::optional<std::int64_t> timeoutMs) override;
   void SetClipboardText(const std::wstring& text) override;
   std::optional<std::wstring> ClipboardText() override;
 
-  // Pixels handed to the screen so far (uploads and copies), for measuring presents.
+  // Pixels handed to the screen so far, for measuring presents.
   std::int64_t PixelsSent() const;
 
 private:
-  struct State;
-  std::unique_ptr<State> m_state;
+  std::unique_ptr<SdlScreen> m_screen;
 };
