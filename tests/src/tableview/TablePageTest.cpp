@@ -158,6 +158,27 @@ TEST_F(TablePageTest, CtrlTabTurnsThePageFromTheGridAndFromTheTabStrip) {
   EXPECT_EQ(Focus(), page->m_editName.m_hWnd) << "Tab on the tab strip enters the grid";
 }
 
+TEST_F(TablePageTest, EditsPassBetweenTheTableViewAndTheFormView) {
+  constexpr int kStyleList = 1312, kFormDescription = 1316;
+  Open("named.stb", NamedTable(3));
+  ClickCell(CTableListCtrl::kRowDescription, 1);
+  robot.Type(L"From the grid");
+  ClickTab(dialog, CTabrixDlg::kTabFormView, robot);
+  HWND list = PageControl(dialog, kStyleList);
+  ASSERT_NE(list, nullptr);
+  RECT item{LVIR_LABEL, 0, 0, 0};
+  SendMessage(list, LVM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&item));
+  robot.Click(list, CRect(item).CenterPoint());
+  robot.Advance(60);  // the Form View takes up a new selection after a short delay
+  HWND description = PageControl(dialog, kFormDescription);
+  EXPECT_EQ(WindowText(description), L"From the grid");
+  robot.Click(description);
+  robot.Press('A', kCtrl);
+  robot.Type(L"From the form");
+  ClickTab(dialog, CTabrixDlg::kTabTableView, robot);
+  EXPECT_EQ(CellText(CTableListCtrl::kRowDescription, 1), L"From the form");
+}
+
 TEST_F(TablePageTest, ColourMappingFollowsRenamedStylesOfAConvertibleTable) {
   auto table = TableOf(true, 3);
   AddStyle(table, L"Normal");
