@@ -51,6 +51,28 @@ TEST_F(TableScrollingTest, ShortTablesAreFilledByTheFillerColumn) {
   EXPECT_EQ(ScrollPos(), 0);
 }
 
+TEST_F(TableScrollingTest, ResizingTheEditorWidensTheGridAndRealignsTheView) {
+  EndEditor(editor, 2);
+  robot.Pump();
+  editor = nullptr;
+  Open("short.stb", NamedTable(2));
+  CRect before;
+  GetWindowRect(grid->m_hWnd, &before);
+  CRect frame;
+  GetWindowRect(dialog, &frame);
+  SetWindowPos(dialog, nullptr, 0, 0, frame.Width() + 300, frame.Height() + 100, SWP_NOMOVE | SWP_NOZORDER);
+  robot.Pump();
+  CRect after;
+  GetWindowRect(grid->m_hWnd, &after);
+  EXPECT_EQ(after.Width(), before.Width() + 300);
+  EXPECT_EQ(grid->ColumnOffset(2) + grid->GetColumnWidth(2), after.Width()) << "the filler fills the new width";
+  CRect headerRect;
+  GetWindowRect(header->m_hWnd, &headerRect);
+  EXPECT_EQ(headerRect.left, after.left);
+  EXPECT_EQ(headerRect.right, after.right);
+  EXPECT_EQ(headerRect.bottom, after.top);
+}
+
 TEST_F(TableScrollingTest, OpeningAPartlyHiddenCellScrollsByWholeColumns) {
   EnterGridFromTabs();
   ASSERT_EQ(Edited(), std::make_pair(0, 1));
