@@ -19,7 +19,8 @@ constexpr short kPageWidth = 260;
 constexpr short kPageHeight = 206;
 
 // The property rows: the label's id and text, the control's id and kind.
-enum class Kind { Combo, Number };
+// On/off lists have no samples, so they are not owner-drawn.
+enum class Kind { Combo, OnOff, Number };
 struct PropertyRow {
   int nLabel;
   const wchar_t* text;
@@ -29,20 +30,21 @@ struct PropertyRow {
 };
 constexpr PropertyRow kRows[] = {
     {1317, Tr(L"&Colour:", L"&Farbe:"), 1301, Kind::Combo, 0},
-    {1318, Tr(L"&Dither:", L"&Dithering:"), 1314, Kind::Combo, 0},
-    {1319, Tr(L"&Grayscale:", L"&Graustufen:"), 1315, Kind::Combo, 0},
+    {1318, Tr(L"&Dither:", L"&Dithering:"), 1314, Kind::OnOff, 0},
+    {1319, Tr(L"&Grayscale:", L"&Graustufen:"), 1315, Kind::OnOff, 0},
     {1320, Tr(L"&Pen number:", L"&Stiftnummer:"), 1306, Kind::Number, 1309},
     {1323, Tr(L"&Virtual pen:", L"&Virtueller Stift:"), 1307, Kind::Number, 1310},
     {1324, Tr(L"Scree&ning:", L"&Rasterung:"), 1308, Kind::Number, 1311},
     {1325, Tr(L"Line&type:", L"Linien&typ:"), 1300, Kind::Combo, 0},
-    {1326, Tr(L"Adapt&ive:", L"Adapt&iv:"), 1313, Kind::Combo, 0},
+    {1326, Tr(L"Adapt&ive:", L"Adapt&iv:"), 1313, Kind::OnOff, 0},
     {1327, Tr(L"Line&weight:", L"Linienstär&ke:"), 1302, Kind::Combo, 0},
     {1328, Tr(L"Line &end:", L"Linien&ende:"), 1303, Kind::Combo, 0},
-    {1329, Tr(L"Line &join:", L"Linienverbind&ung:"), 1304, Kind::Combo, 0},
+    {1329, Tr(L"Line &join:", L"Verbind&ung:"), 1304, Kind::Combo, 0},
     {1330, Tr(L"&Fill style:", L"Fü&llstil:"), 1305, Kind::Combo, 0},
 };
 
-constexpr short kGroupLeft = 98;
+constexpr short kListWidth = 92;
+constexpr short kGroupLeft = 6 + kListWidth + 6;
 constexpr short kGroupWidth = kPageWidth - kGroupLeft - 6;
 constexpr short kLabelLeft = kGroupLeft + 6;
 constexpr short kLabelWidth = 50;
@@ -73,9 +75,9 @@ DialogItemTemplate Item(const wchar_t* className, int id, DWORD style, short x, 
 void AddPropertyRow(DialogTemplate& t, const PropertyRow& row, short y) {
   t.items.push_back(Item(WC_STATIC, row.nLabel, SS_LEFT, kLabelLeft, static_cast<short>(y + 2), kLabelWidth, 8,
                          row.text));
-  if (row.kind == Kind::Combo) {
-    t.items.push_back(Item(WC_COMBOBOX, row.nControl,
-                           CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS | WS_VSCROLL | WS_TABSTOP,
+  if (row.kind != Kind::Number) {
+    const DWORD dwOwnerDraw = row.kind == Kind::Combo ? CBS_OWNERDRAWFIXED | CBS_HASSTRINGS : 0;
+    t.items.push_back(Item(WC_COMBOBOX, row.nControl, CBS_DROPDOWNLIST | dwOwnerDraw | WS_VSCROLL | WS_TABSTOP,
                            kControlLeft, y, kControlWidth, kComboExtent));
     return;
   }
@@ -93,22 +95,22 @@ DialogTemplate FormViewPage() {
   t.cx = kPageWidth;
   t.cy = kPageHeight;
   t.items = {
-      Item(WC_STATIC, 1321, SS_LEFT, 6, 6, 86, 8, Tr(L"Pl&ot styles:", L"Pl&otstile:")),
+      Item(WC_STATIC, 1321, SS_LEFT, 6, 6, kListWidth, 8, Tr(L"Pl&ot styles:", L"Pl&otstile:")),
       Item(WC_LISTVIEW, 1312,
            LVS_REPORT | LVS_NOCOLUMNHEADER | LVS_SHOWSELALWAYS | LVS_EDITLABELS | WS_BORDER | WS_TABSTOP | WS_GROUP, 6,
-           16, 86, 104),
-      Item(WC_STATIC, 1322, SS_LEFT, 6, 124, 86, 8, Tr(L"Desc&ription:", L"Beschrei&bung:")),
-      Item(WC_EDIT, 1316, ES_MULTILINE | ES_AUTOVSCROLL | WS_VSCROLL | WS_BORDER | WS_TABSTOP | WS_GROUP, 6, 134, 86,
-           48),
+           16, kListWidth, 104),
+      Item(WC_STATIC, 1322, SS_LEFT, 6, 124, kListWidth, 8, Tr(L"Desc&ription:", L"Beschrei&bung:")),
+      Item(WC_EDIT, 1316, ES_MULTILINE | ES_AUTOVSCROLL | WS_VSCROLL | WS_BORDER | WS_TABSTOP | WS_GROUP, 6, 134,
+           kListWidth, 48),
       Item(WC_BUTTON, 1331, BS_GROUPBOX, kGroupLeft, 4, kGroupWidth, 180, Tr(L"Properties", L"Eigenschaften")),
   };
   for (std::size_t i = 0; i < std::size(kRows); ++i)
     AddPropertyRow(t, kRows[i], static_cast<short>(kFirstRow + static_cast<short>(i) * kRowPitch));
   const DialogItemTemplate buttons[] = {
-      Item(WC_BUTTON, 1200, BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, 6, 188, 42, 14, Tr(L"&Add Style...", L"Stil &hinzufügen...")),
-      Item(WC_BUTTON, 1201, BS_PUSHBUTTON | WS_TABSTOP, 50, 188, 42, 14, Tr(L"De&lete Style", L"Stil l&öschen")),
-      Item(WC_BUTTON, 1601, BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, 138, 188, 68, 14, Tr(L"Edit Lineweig&hts...", L"Linienstärken be&arbeiten...")),
-      Item(WC_BUTTON, 1203, BS_PUSHBUTTON | WS_TABSTOP, 210, 188, 44, 14, Tr(L"Save A&s...", L"Speichern u&nter...")),
+      Item(WC_BUTTON, 1200, BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, 6, 188, kListWidth / 2 - 1, 14, Tr(L"&Add Style...", L"&Hinzufügen...")),
+      Item(WC_BUTTON, 1201, BS_PUSHBUTTON | WS_TABSTOP, 6 + kListWidth / 2 + 1, 188, kListWidth / 2 - 1, 14, Tr(L"De&lete Style", L"L&öschen")),
+      Item(WC_BUTTON, 1601, BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, kGroupLeft, 188, 78, 14, Tr(L"Edit Lineweig&hts...", L"Linienst&ärken...")),
+      Item(WC_BUTTON, 1203, BS_PUSHBUTTON | WS_TABSTOP, kGroupLeft + 82, 188, kGroupWidth - 82, 14, Tr(L"Save A&s...", L"Speichern u&nter...")),
   };
   t.items.insert(t.items.end(), std::begin(buttons), std::end(buttons));
   return t;

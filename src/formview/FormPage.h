@@ -94,6 +94,8 @@ public:
     void UpdateColourMapping();
     // Clears the modified flag of every list item's record and the page's modified state.
     virtual void ClearModifiedFlags();
+    // The main dialog keeps the page's path equal to its own, for the next Save As.
+    void SetTablePath(const CString& strPath) { m_strTablePath = strPath; }
 
     // Adds a style after the single selected one (a copy of it, or of pSource), else at
     // the end, named through the Add Style dialog. The new item's index, or -1.

@@ -264,6 +264,7 @@ void CTabrixDlg::SetTablePath(const CString& strPath)
 {
     m_strTablePath = strPath;
     m_pGeneralPage->SetTablePath(strPath);
+    m_pFormPage->SetTablePath(strPath);
     m_pFormPage->ClearModifiedFlags();
     m_pTablePage->ClearModifiedFlags();
     m_bUnsavedChanges = false;

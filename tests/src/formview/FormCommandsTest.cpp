@@ -75,7 +75,7 @@ TEST_F(FormCommands, AddStyleWithOneSelectedCopiesItRightAfterIt) {
   OpenExample("drafting-line-styles.stb");
   ClickStyle(kHidden);
   AcceptAddStyle();
-  robot.ClickControl(GetParent(Control(CFormPage::IDC_ADD_STYLE)), CFormPage::IDC_ADD_STYLE);
+  robot.ClickControl(m_pPage->m_hWnd, CFormPage::IDC_ADD_STYLE);
   robot.Advance(50);
   EXPECT_EQ(m_proposed, L"Style 3");  // "Hidden" is taken: the numbered name of its position + 1
   ASSERT_EQ(List().GetItemCount(), kExampleStyles + 1);
@@ -95,12 +95,12 @@ TEST_F(FormCommands, AddStyleWithSeveralSelectedAppendsTheDefaultsAndCancelAddsN
   ClickStyle(kOutline);
   ClickStyle(kCentre, kCtrl);
   robot.OnModal(kAddTitle, [](HWND, Robot& r) { r.Press(VK_ESCAPE); });
-  robot.ClickControl(GetParent(Control(CFormPage::IDC_ADD_STYLE)), CFormPage::IDC_ADD_STYLE);
+  robot.ClickControl(m_pPage->m_hWnd, CFormPage::IDC_ADD_STYLE);
   EXPECT_EQ(List().GetItemCount(), kExampleStyles);
   EXPECT_FALSE(m_pPage->IsDirty());
 
   AcceptAddStyle();
-  robot.ClickControl(GetParent(Control(CFormPage::IDC_ADD_STYLE)), CFormPage::IDC_ADD_STYLE);
+  robot.ClickControl(m_pPage->m_hWnd, CFormPage::IDC_ADD_STYLE);
   robot.Advance(50);
   EXPECT_EQ(m_proposed, L"Style 8");
   ASSERT_EQ(List().GetItemCount(), kExampleStyles + 1);
@@ -161,7 +161,7 @@ TEST_F(FormCommands, DeleteRemovesExactlyTheCtrlClickedStylesAndSelectsTheOneBef
   ClickStyle(kOutline, kCtrl);
   ClickStyle(kGreys, kCtrl);
   ASSERT_TRUE(Enabled(CFormPage::IDC_DELETE_STYLE));
-  robot.ClickControl(GetParent(Control(CFormPage::IDC_DELETE_STYLE)), CFormPage::IDC_DELETE_STYLE);
+  robot.ClickControl(m_pPage->m_hWnd, CFormPage::IDC_DELETE_STYLE);
   robot.Advance(50);
   ASSERT_EQ(List().GetItemCount(), 4);
   const std::vector<std::wstring> names = {ItemText(0), ItemText(1), ItemText(2), ItemText(3)};
@@ -279,7 +279,7 @@ TEST_F(FormCommands, EditLineweightsStartsOnTheStylesValueAndTheStyleFollowsItsV
     r.Press(VK_RETURN);
     r.ClickControl(box, IDOK);
   });
-  robot.ClickControl(GetParent(Control(CFormPage::IDC_EDIT_LINEWEIGHTS)), CFormPage::IDC_EDIT_LINEWEIGHTS);
+  robot.ClickControl(m_pPage->m_hWnd, CFormPage::IDC_EDIT_LINEWEIGHTS);
   robot.Advance(50);
   EXPECT_EQ(nStartItem, 17);
   EXPECT_EQ(Record(kOutline).m_nLineweight, 27);  // 3 mm sorts last
@@ -306,7 +306,7 @@ TEST_F(FormCommands, SaveAsWritesTheTableUnderTheNewNameAndMarksItSaved) {
     r.Type(L"copy.stb");
     r.Press(VK_RETURN);
   });
-  robot.ClickControl(GetParent(Control(CFormPage::IDC_SAVE_AS)), CFormPage::IDC_SAVE_AS);
+  robot.ClickControl(m_pPage->m_hWnd, CFormPage::IDC_SAVE_AS);
   EXPECT_EQ(std::wstring(m_pDialog->GetTablePath().GetString()), PathOf("copy.stb"));
   EXPECT_EQ(WindowText(m_pDialog->m_hWnd), L"Plot Style Table Editor - copy.stb");
   const std::wstring original = m_path;
@@ -316,6 +316,29 @@ TEST_F(FormCommands, SaveAsWritesTheTableUnderTheNewNameAndMarksItSaved) {
   EXPECT_EQ(m_nQuestions, 0);  // saved: nothing to ask
   m_path = original;
   EXPECT_EQ(StyleInFile(L"Centre")->get_lineweight(), 5);
+}
+
+TEST_F(FormCommands, SaveAsOffersThePathTheEditorHasNow) {
+  OpenExample("drafting-line-styles.stb");
+  ClickTab(m_pDialog->m_hWnd, CTabrixDlg::kTabTableView, robot);
+  robot.OnModal(L"Save As", [](HWND, Robot& r) {
+    r.Type(L"elsewhere.stb");
+    r.Press(VK_RETURN);
+  });
+  HWND tableSaveAs = PageControl(m_pDialog->m_hWnd, CFormPage::IDC_SAVE_AS);  // the Table View's comes first
+  ASSERT_NE(GetParent(tableSaveAs), GetParent(Control(CFormPage::IDC_STYLE_LIST)));
+  robot.Click(tableSaveAs);
+  m_path = PathOf("elsewhere.stb");
+  ASSERT_EQ(std::wstring(m_pDialog->GetTablePath().GetString()), m_path);
+
+  ClickTab(m_pDialog->m_hWnd, CTabrixDlg::kTabFormView, robot);
+  std::wstring offered;
+  robot.OnModal(L"Save As", [&](HWND box, Robot& r) {
+    offered = WindowText(GetDlgItem(box, kFileDialogNameId));
+    r.Press(VK_ESCAPE);
+  });
+  robot.ClickControl(m_pPage->m_hWnd, CFormPage::IDC_SAVE_AS);
+  EXPECT_EQ(offered, L"elsewhere");
 }
 
 }  // namespace

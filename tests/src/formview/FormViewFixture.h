@@ -57,7 +57,10 @@ protected:
     m_pPage = nullptr;
   }
 
-  HWND Control(int id) const { return PageControl(m_pDialog->m_hWnd, id); }
+  // A control of the Form View (the Table View has buttons of the same ids).
+  HWND Control(int id) const {
+    return m_pPage ? GetDlgItem(m_pPage->m_hWnd, id) : PageControl(m_pDialog->m_hWnd, id);
+  }
   CFormListCtrl& List() { return m_pPage->GetStyleList(); }
   CFormStyle& Record(int nItem) { return *reinterpret_cast<CFormStyle*>(List().GetItemData(nItem)); }
   std::wstring ItemText(int nItem) { return List().GetItemText(nItem, 0).Str(); }
