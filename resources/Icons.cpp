@@ -20,6 +20,8 @@ const PixelArtKey kKeys[] = {
 };
 
 // 128: the editor and named tables: a sheet with pen strokes of three weights.
+// Every pixel row keeps its own line.
+// clang-format off
 const char* const kEditorRows[] = {
     "................................",
     "................................",
@@ -90,6 +92,7 @@ const char* const kColourTableRows[] = {
     "................................",
     "................................",
 };
+// clang-format on
 
 const PixelArtImage kEditorIcon{32, 32, kEditorRows, kKeys, std::size(kKeys)};
 const PixelArtImage kColourTableIcon{32, 32, kColourTableRows, kKeys, std::size(kKeys)};
