@@ -30,6 +30,12 @@ const ResourceEntry kStrings[] = {
     Text(73, "%1!d! plot styles in this table", "%1!d! Plotstile in dieser Tabelle"),
     // The name of colour k's style in a new colour-dependent table.
     Text(90, "Pen %1!d!", "Stift %1!d!"),
+    Text(91, "The help page %1 cannot be shown: no program to show it could be started. It can be opened "
+             "in any web browser.",
+         "Die Hilfeseite %1 kann nicht angezeigt werden: Es ließ sich kein Programm zum Anzeigen starten. Sie "
+         "lässt sich in jedem Webbrowser öffnen."),
+    Text(92, "The help page %1 is not installed.", "Die Hilfeseite %1 ist nicht installiert."),
+    Text(93, "Help", "Hilfe"),
     Text(100, "The plot style table editor cannot start: the object services could not be initialised.",
          "Der Plotstiltabellen-Editor kann nicht starten: Die Objektdienste ließen sich nicht "
          "initialisieren."),

@@ -171,8 +171,9 @@ BOOL _DoHtmlHelp(const wchar_t* helpFile, const wchar_t* topic, UINT command) {
   if (!IsInsideHelpFolder(page)) return FALSE;
 
   const std::string real = RealPath(page);
-  const std::vector<std::string> argv{"xdg-open", anchor.empty() ? real : FileUri(real, anchor)};
-  if (std::getenv("TABRIX_TEST")) {
+  const char* viewer = std::getenv("TABRIX_HELP_VIEWER");
+  const std::vector<std::string> argv{viewer && *viewer ? viewer : "xdg-open", anchor.empty() ? real : FileUri(real, anchor)};
+  if (std::getenv("TABRIX_TEST") && !viewer) {
     LastRequest() = argv;
     return TRUE;
   }

@@ -21,8 +21,9 @@ BOOL FindHelpPathname(const wchar_t* name, CString& path);
 // Opens a help topic. helpFile null: the page of topic is looked up with FindHelpPathname;
 // otherwise helpFile is a page inside a help folder and topic, when given, its anchor.
 // command 0 shows the topic; no other command is known. The viewer is started without a
-// shell. False when the topic or page is refused or the viewer could not be started.
-// With TABRIX_TEST set in the environment the request is only recorded.
+// shell: TABRIX_HELP_VIEWER names it, xdg-open when not set. False when the topic or page
+// is refused or the viewer could not be started. With TABRIX_TEST set in the environment
+// and no viewer named, the request is only recorded.
 BOOL _DoHtmlHelp(const wchar_t* helpFile, const wchar_t* topic, UINT command);
 
 // The argument list of the last viewer request, program first; empty when none was made.

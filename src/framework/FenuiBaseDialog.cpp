@@ -1,6 +1,7 @@
 #include "src/framework/FenuiBaseDialog.h"
 
 #include "hostlibs/regkit/HelpViewer.h"
+#include "platform/dlg/MessageBox.h"
 
 IMPLEMENT_DYNAMIC(CFenuiBaseDialog, CDialog)
 
@@ -10,6 +11,13 @@ BEGIN_MESSAGE_MAP(CFenuiBaseDialog, CDialog)
 END_MESSAGE_MAP()
 
 namespace {
+// Texts of the resource module the dialog runs in: the message names the page.
+enum : UINT
+{
+    IDS_HELP_NOT_SHOWN = 91,
+    IDS_HELP_MISSING = 92,
+    IDS_HELP_CAPTION = 93,
+};
 constexpr UINT kShowTopic = 0;
 constexpr int kNoControlID = 0;
 constexpr int kStaticControlID = -1;
@@ -101,7 +109,37 @@ BOOL CFenuiBaseDialog::OnHelpInfo(HELPINFO* pHelpInfo)
     if (!FindHelpFile(strPath))
         return static_cast<BOOL>(Default());
     const CString strTopic = ContextHelpTopic(m_strContextHelpPrefix, ControlIDForHelp(pHelpInfo));
-    return _DoHtmlHelp(strPath, strTopic.IsEmpty() ? nullptr : strTopic.GetString(), kShowTopic);
+    return ShowHelpPage(strPath, strTopic.IsEmpty() ? nullptr : strTopic.GetString());
+}
+
+BOOL CFenuiBaseDialog::ShowHelpPage(const CString& strPage, const wchar_t* pszAnchor)
+{
+    if (_DoHtmlHelp(strPage, pszAnchor, kShowTopic))
+        return TRUE;
+    ReportHelpNotShown(IDS_HELP_NOT_SHOWN, strPage);
+    return FALSE;
+}
+
+BOOL CFenuiBaseDialog::ShowHelpTopic(const wchar_t* pszTopic)
+{
+    CString strPage;
+    if (!FindHelpPathname(pszTopic, strPage))
+    {
+        ReportHelpNotShown(IDS_HELP_MISSING, CString(pszTopic) + L".html");
+        return FALSE;
+    }
+    return ShowHelpPage(strPage, nullptr);
+}
+
+void CFenuiBaseDialog::ReportHelpNotShown(UINT nMessage, const CString& strPage)
+{
+    CString strFormat;
+    CString strCaption;
+    strFormat.LoadString(nMessage);
+    strCaption.LoadString(IDS_HELP_CAPTION);
+    CString strText;
+    strText.FormatMessage(strFormat, strPage.GetString());
+    MessageBox(strText, strCaption, MB_OK | MB_ICONWARNING);
 }
 
 void CFenuiBaseDialog::OnTimer(UINT_PTR nIDEvent)

@@ -29,6 +29,11 @@ public:
     // The dialog's help page; FALSE when it has none. Dialogs answer it with the host's
     // FindHelpPathname.
     virtual BOOL FindHelpFile(CString& strPath);
+    // Shows a help page (at pszAnchor when given) or the page of a help topic; when the
+    // page is missing or no viewer could be started, a message box owned by this dialog
+    // names the page. TRUE when the viewer took it.
+    BOOL ShowHelpPage(const CString& strPage, const wchar_t* pszAnchor);
+    BOOL ShowHelpTopic(const wchar_t* pszTopic);
     // Timers of the dialog that no handler of a derived class took.
     virtual void OnFenuiTimer(UINT_PTR nIDEvent);
 
@@ -55,6 +60,7 @@ public:
 
 protected:
     void OnTimer(UINT_PTR nIDEvent);
+    void ReportHelpNotShown(UINT nMessage, const CString& strPage);
 
     DECLARE_MESSAGE_MAP()
 

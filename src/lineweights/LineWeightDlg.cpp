@@ -443,7 +443,7 @@ void CLineWeightDlg::MarkEditorUnsaved()
         pEditor->SetUnsavedChanges();
 }
 
-void CLineWeightDlg::OnHelp() { _DoHtmlHelp(nullptr, kHelpTopic, 0); }
+void CLineWeightDlg::OnHelp() { ShowHelpTopic(kHelpTopic); }
 
 BOOL CLineWeightDlg::FindHelpFile(CString& strPath) { return FindHelpPathname(kHelpTopic, strPath); }
 

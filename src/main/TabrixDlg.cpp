@@ -240,7 +240,7 @@ void CTabrixDlg::PostEndMessage(WPARAM nCloseCode)
                   reinterpret_cast<LPARAM>(this));
 }
 
-void CTabrixDlg::OnHelp() { _DoHtmlHelp(nullptr, kHelpTopic, 0); }
+void CTabrixDlg::OnHelp() { ShowHelpTopic(kHelpTopic); }
 
 BOOL CTabrixDlg::FindHelpFile(CString& strPath) { return FindHelpPathname(kHelpTopic, strPath); }
 
