@@ -739,6 +739,10 @@ BOOL CTableListCtrl::NavigateByKey(UINT nKey)
     const bool bShift = ::GetKeyState(VK_SHIFT) < 0;
     int r = m_nEditRow;
     int c = m_nEditColumn;
+    // Without an open cell Tab leaves the grid as from any control, so the keyboard
+    // cannot get stuck in it.
+    if (nKey == VK_TAB && (r == -1 || c == -1))
+        return FALSE;
     if (nKey == VK_TAB && !bShift && c == n - 2)
     {
         m_pPage->FocusNextControl();

@@ -217,6 +217,12 @@ TEST_F(TableGridTest, ClickingACellClearsTheColumnSelection) {
   EXPECT_EQ(page->m_nSelectionAnchor, -1);
   EXPECT_FALSE(IsWindowEnabled(Button(kDeleteStyle)));
   EXPECT_EQ(Edited(), std::make_pair(2, 1));
+  // With no cell open, Tab takes the keyboard on from the grid.
+  ClickHeaderItem(2);
+  ASSERT_EQ(Edited(), std::make_pair(-1, -1));
+  ASSERT_EQ(Focus(), grid->m_hWnd);
+  robot.Press(VK_TAB);
+  EXPECT_NE(Focus(), grid->m_hWnd);
 }
 
 }  // namespace
