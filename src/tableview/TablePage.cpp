@@ -252,11 +252,13 @@ void CTablePage::OnTabActivation(BOOL bActivate)
         return;
     if (!bActivate)
     {
-        if (IsDirty() || HasModifiedRecords())
-            StoreStyles();
+        // The editor goes first: a name still being typed is taken when it loses the
+        // focus, and must be in the records when they are stored.
         m_grid.HideCellEditor(m_grid.m_nEditRow);
         m_grid.m_nEditRow = -1;
         m_grid.m_nEditColumn = -1;
+        if (IsDirty() || HasModifiedRecords())
+            StoreStyles();
         DestroyRecords();
         return;
     }

@@ -148,8 +148,14 @@ TEST_F(TablePageTest, CtrlTabTurnsThePageFromTheGridAndFromTheTabStrip) {
   Open("named.stb", NamedTable(3));
   EnterGridFromTabs();
   ASSERT_EQ(Focus(), page->m_editName.m_hWnd);
+  robot.Press('A', kCtrl);
+  robot.Type(L"Renamed");
   robot.Press(VK_TAB, kCtrl);
   EXPECT_EQ(ActiveTab(dialog), CTabrixDlg::kTabFormView);
+  EXPECT_TRUE(Focus() == nullptr || IsWindowVisible(Focus())) << "the keyboard is not left in the hidden page";
+  VX_Named_Object_List<VX_Plot_Style> list;
+  editor->GetTable()->get_styles(list);
+  EXPECT_EQ(std::wstring(list.at(1)->get_name().c_str()), L"Renamed") << "the name typed last is kept";
   SetFocus(GetDlgItem(dialog, kTabControl));
   robot.Pump();
   robot.Press(VK_TAB, kCtrl | kShift);
