@@ -20,6 +20,7 @@ constexpr double kValueSize = 1.9;
 constexpr double kValueLeading = 2.5;
 constexpr double kPadding = 2.5;
 constexpr double kDotLength = 0.5;
+constexpr double kPatternUnit = 0.08;  // millimetres; a dashed line repeats every 4 mm
 
 using Columns = CStyleCsvColumns;
 
@@ -161,8 +162,9 @@ void CStyleCellPainter::paint_texts(const SheetCell& cell, const SheetRect& rect
     show_fitted(m_cr, rect.x + kPadding, rect.y + 8.0, width, description);
 }
 
-// The linetype's dash pattern twice across the sample, as the editor's linetype list
-// shows it; the object's linetype is drawn solid.
+// The linetype's dash pattern, the one the editor's linetype list shows, at a fixed
+// length per pattern unit so that the patterns keep their lengths relative to one
+// another on paper; the object's linetype is drawn solid.
 void CStyleCellPainter::paint_stroke_sample(const VX_Plot_Style& style, const SheetRect& rect) const
 {
     const LinetypePattern* pattern = nullptr;
@@ -171,7 +173,7 @@ void CStyleCellPainter::paint_stroke_sample(const VX_Plot_Style& style, const Sh
     cairo_save(m_cr);
     if (pattern && pattern->nTotal > 0)
     {
-        const double unit = rect.width / (2.0 * pattern->nTotal);
+        const double unit = kPatternUnit;
         std::vector<double> dashes;
         for (int i = 0; i < pattern->nCount; ++i)
         {
@@ -244,27 +246,46 @@ void CStyleCellPainter::paint_bent_stroke(const VX_Plot_Style& style, const Shee
     cairo_restore(m_cr);
 }
 
+// The values as "name value" items, flowed into as many lines as the cell holds.
 void CStyleCellPainter::paint_values(const VX_Plot_Style& style, const SheetRect& rect) const
 {
     const auto cell = [&](Columns::Column column) { return Columns::cell(column, style, m_table); };
     const std::string units = m_table.get_units_of_lineweights() != 0 ? " in" : " mm";
-    const std::string lineweight = cell(Columns::lineweight);
-    const std::string lines[] = {
-        "colour " + cell(Columns::color) + " \u00b7 dither " + cell(Columns::dither) + " \u00b7 grayscale " +
-            cell(Columns::grayscale),
-        "pen " + cell(Columns::pen) + " \u00b7 virtual pen " + cell(Columns::virtual_pen) + " \u00b7 screening " +
-            cell(Columns::screening),
-        "linetype " + cell(Columns::linetype) + " \u00b7 adaptive " + cell(Columns::adaptive),
-        "lineweight " + lineweight + (style.get_lineweight() == 0 ? "" : units) + " \u00b7 fill " +
-            cell(Columns::fill_style),
-        "end " + cell(Columns::end_style) + " \u00b7 join " + cell(Columns::join_style),
+    // What plots most visibly first, so that a narrow cell cuts the least telling values.
+    const std::string items[] = {
+        "colour " + cell(Columns::color),
+        "linetype " + cell(Columns::linetype),
+        "lineweight " + cell(Columns::lineweight) + (style.get_lineweight() == 0 ? "" : units),
+        "screening " + cell(Columns::screening),
+        "pen " + cell(Columns::pen),
+        "virtual pen " + cell(Columns::virtual_pen),
+        "end " + cell(Columns::end_style),
+        "join " + cell(Columns::join_style),
+        "fill " + cell(Columns::fill_style),
+        "dither " + cell(Columns::dither),
+        "grayscale " + cell(Columns::grayscale),
+        "adaptive " + cell(Columns::adaptive),
     };
     cairo_set_source_rgb(m_cr, 0.15, 0.15, 0.15);
     set_font(m_cr, kValueSize, false);
-    double y = CSheetLayout::text_top(rect);
-    for (const std::string& line : lines)
+    const double width = rect.width - 2 * kPadding;
+    std::vector<std::string> lines{""};
+    for (const std::string& item : items)
     {
-        show_fitted(m_cr, rect.x + kPadding, y, rect.width - 2 * kPadding, line);
-        y += kValueLeading;
+        const std::string longer = lines.back().empty() ? item : lines.back() + " \u00b7 " + item;
+        cairo_text_extents_t extents;
+        cairo_text_extents(m_cr, longer.c_str(), &extents);
+        if (lines.back().empty() || extents.x_advance <= width)
+            lines.back() = longer;
+        else
+            lines.push_back(item);
     }
+    // A narrow cell ends its last line with an ellipsis; the CSV has every value.
+    const double top = CSheetLayout::text_top(rect);
+    const auto room = static_cast<std::size_t>((rect.bottom() - 1.0 - top) / kValueLeading) + 1;
+    for (std::size_t i = room; i < lines.size(); ++i)
+        lines[room - 1] += " \u00b7 " + lines[i];
+    lines.resize(std::min(lines.size(), room));
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        show_fitted(m_cr, rect.x + kPadding, top + static_cast<double>(i) * kValueLeading, width, lines[i]);
 }
