@@ -1,5 +1,6 @@
 #include "hostlibs/tablecsv/TableCsvImport.h"
 
+#include "hostlibs/plotcfg/FileName.h"
 #include "hostlibs/tablecsv/CsvRecords.h"
 #include "hostlibs/tablecsv/StyleCsvImportPlan.h"
 #include "src/service/VX_Exception.h"
@@ -15,8 +16,8 @@ namespace
     if (fault.column() > 0)
         where += ":" + std::to_string(fault.column());
     const std::string message = where + ": " + fault.what();
-    throw VX_Exception(vx_exception_file_format, VX_String::from_utf8(csvName).value_or(L"CSV"),
-                       VX_String::from_utf8(message).value_or(L"the CSV was refused"));
+    // Cells quoted in the message may be cut short or not be UTF-8: their bytes are kept.
+    throw VX_Exception(vx_exception_file_format, CFileName::from_bytes(csvName), CFileName::from_bytes(message));
 }
 
 }  // namespace

@@ -125,17 +125,26 @@ void CStyleCellPainter::set_source(const Rgb& color) const
     cairo_set_source_rgb(m_cr, color.red, color.green, color.blue);
 }
 
-void CStyleCellPainter::show_fitted(cairo_t* cr, double x, double y, double maxWidth, const std::string& text)
+void CStyleCellPainter::show_fitted(cairo_t* cr, double x, double y, double maxWidth, const std::string& whole)
 {
-    std::string shown = text;
-    cairo_text_extents_t extents;
-    cairo_text_extents(cr, shown.c_str(), &extents);
-    std::size_t length = text.size();
-    while (extents.x_advance > maxWidth && length > 0)
+    // No line of a sheet shows more than this; a longer text is measured only that far.
+    constexpr std::size_t kLongestLine = 400;
+    const auto width = [cr](const std::string& text) {
+        cairo_text_extents_t extents;
+        cairo_text_extents(cr, text.c_str(), &extents);
+        return extents.x_advance;
+    };
+    std::string shown = whole;
+    if (whole.size() > kLongestLine || width(whole) > maxWidth)
     {
-        length = character_start(text, length - 1);
-        shown = text.substr(0, length) + "\u2026";
-        cairo_text_extents(cr, shown.c_str(), &extents);
+        // The longest start of the text that fits with an ellipsis, found by halving.
+        std::size_t fits = 0, tooLong = std::min(whole.size(), kLongestLine) + 1;
+        while (tooLong - fits > 1)
+        {
+            const std::size_t middle = (fits + tooLong) / 2;
+            (width(whole.substr(0, character_start(whole, middle)) + "\u2026") <= maxWidth ? fits : tooLong) = middle;
+        }
+        shown = whole.substr(0, character_start(whole, fits)) + "\u2026";
     }
     cairo_move_to(cr, x, y);
     cairo_show_text(cr, shown.c_str());

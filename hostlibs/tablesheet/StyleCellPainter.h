@@ -32,8 +32,8 @@ public:
     // The width a style's stroke sample is drawn with, in millimetres.
     double line_width(const VX_Plot_Style& style) const;
 
-    // text at (x, y) on its base line, cut with an ellipsis to maxWidth.
-    static void show_fitted(cairo_t* cr, double x, double y, double maxWidth, const std::string& text);
+    // whole at (x, y) on its base line, cut with an ellipsis to maxWidth.
+    static void show_fitted(cairo_t* cr, double x, double y, double maxWidth, const std::string& whole);
 
 private:
     void paint_texts(const SheetCell& cell, const SheetRect& rect) const;

@@ -193,6 +193,10 @@ std::vector<std::string> CStyleSheetRenderer::render(const VX_Style_Sheet_Config
 {
     const std::vector<SheetCell> cells = SheetCell::cells_of(table);
     const CSheetLayout layout(options.page, options.nColumns, cells.size());
+    if (layout.page_count() > max_pages)
+        throw VX_Exception(vx_exception_invalid_argument, L"render",
+                           L"the sheet would need " + std::to_wstring(layout.page_count()) + L" pages; at most " +
+                               std::to_wstring(max_pages) + L" are drawn");
     std::vector<std::string> documents;
     if (format == Format::pdf)
     {

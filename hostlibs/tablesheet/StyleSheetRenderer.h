@@ -14,6 +14,8 @@ class CStyleSheetRenderer
 public:
     enum class Format { pdf, svg, png };
     static constexpr double png_dots_per_inch = 150.0;
+    // Sheets are held in memory until written; a table needing more pages is refused.
+    static constexpr std::size_t max_pages = 1000;
 
     struct Options
     {
@@ -31,7 +33,7 @@ public:
 
     static std::size_t page_count(const VX_Style_Sheet_Configuration& table, const Options& options);
     // The documents' bytes (one for PDF, one per page otherwise). Raises VX_Exception when
-    // the drawing library fails.
+    // the sheet would need more than max_pages or the drawing library fails.
     static std::vector<std::string> render(const VX_Style_Sheet_Configuration& table, const Options& options,
                                            Format format);
 };

@@ -6,6 +6,7 @@
 #include "hostlibs/plotcfg/VX_Style_Sheet_Imp.h"
 #include "hostlibs/tablesheet/SheetCell.h"
 #include "hostlibs/tablesheet/StyleSheetRenderer.h"
+#include "src/service/VX_Exception.h"
 #include "tests/hostlibs/plotcfg/TempFolder.h"
 
 #include <cairo.h>
@@ -213,4 +214,31 @@ TEST(StyleSheet, ALineweightOfTwoMillimetresMeasuresTwoMillimetresOnThePdfPage)
     for (int y = to_pixels(sample.y, 254); y < to_pixels(sample.bottom(), 254); ++y)
         dark += (pixel(image.get(), x, y) & 0xFF) < 128 ? 1 : 0;
     EXPECT_NEAR(dark, 20, 1) << "pixels of a 2.0 mm stroke at 10 pixels per millimetre";
+}
+
+TEST(StyleSheet, AMegabyteDescriptionIsCutToItsCellAndATableOfTooManyPagesIsRefused)
+{
+    auto table = VX_Style_Sheet_Imp::new_named();
+    VX_Named_Object_List<VX_Plot_Style> styles;
+    table->get_styles(styles);
+    styles.at(0)->set_description(std::wstring(1 << 20, L'\u00e9'));
+    table->adopt_styles(styles);
+    const auto pages = CStyleSheetRenderer::render(*table, {}, CStyleSheetRenderer::Format::svg);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_LT(pages.front().size(), 200u * 1024) << "the description is drawn only as far as the cell shows it";
+
+    const std::size_t tooMany = CStyleSheetRenderer::max_pages * 20 + 1;
+    VX_Named_Object_List<VX_Plot_Style> many;
+    for (std::size_t i = 0; i < tooMany; ++i)
+        many.append(VX_Smart_Pointer<VX_Plot_Style>(new VX_Plot_Style_Imp(L"S" + std::to_wstring(i))));
+    table->adopt_styles(many);
+    try
+    {
+        CStyleSheetRenderer::render(*table, {}, CStyleSheetRenderer::Format::pdf);
+        ADD_FAILURE() << "a sheet of 1001 pages was drawn";
+    }
+    catch (const VX_Exception& error)
+    {
+        EXPECT_STREQ(error.what(), "the sheet would need 1001 pages; at most 1000 are drawn");
+    }
 }
