@@ -7,6 +7,7 @@
 #include "hostlibs/plotcfg/TableReader.h"
 #include "hostlibs/tablecsv/TableCsvExport.h"
 
+#include <filesystem>
 #include <iostream>
 
 namespace
@@ -38,6 +39,9 @@ int run_export_command(const std::vector<std::string>& arguments)
     }
     if (operands.size() != 1)
         usage("expects one table FILE");
+    std::error_code ignored;
+    if (!out.empty() && std::filesystem::equivalent(operands[0], out, ignored))
+        usage("--csv " + out + " is the table itself; it is not overwritten");
     const std::string csv = CTableCsvExport::to_csv(*CTableReader::read(tool::wide_path(operands[0])));
     if (out.empty())
         std::cout << csv;

@@ -52,6 +52,8 @@ TEST(SheetCommands, ExportThenImportWithNoChangeLeavesEveryExampleByteForByte)
         const ToolRun import = run_tool("import " + quoted(table) + " " + quoted(csv));
         EXPECT_EQ(import.exitCode, 0) << import.output;
         EXPECT_EQ(CTempFolder::read(table.wstring()), before) << name;
+        EXPECT_EQ(run_tool("export " + quoted(table) + " --csv " + quoted(table)).exitCode, 2) << "onto the table";
+        EXPECT_EQ(CTempFolder::read(table.wstring()), before) << name;
     }
 }
 
