@@ -14,6 +14,8 @@ std::vector<std::string> operands(const std::vector<std::string>& arguments, std
             optionsEnded = true;
         else if (!optionsEnded && argument.size() > 1 && argument[0] == '-')
             throw Usage_Error{std::string(command) + ": unknown option " + argument};
+        else if (argument.empty())
+            throw Usage_Error{std::string(command) + ": an empty file name"};
         else
             found.push_back(argument);
     }

@@ -1,5 +1,6 @@
 #include "hostlibs/plotcfg/VX_Plot_Config_Manager_Imp.h"
 
+#include "hostlibs/plotcfg/FileName.h"
 #include "hostlibs/plotcfg/TableReader.h"
 #include "hostlibs/plotcfg/TableWriter.h"
 #include "src/service/VX_Exception.h"
@@ -11,9 +12,9 @@ namespace
 {
 bool file_exists(const VX_String& path)
 {
-    const auto narrow = VX_String::to_utf8(path.str());
+    const std::string narrow = CFileName::to_bytes(path.str());
     std::error_code error;
-    return narrow && std::filesystem::exists(std::filesystem::path(*narrow), error);
+    return !narrow.empty() && std::filesystem::exists(std::filesystem::path(narrow), error);
 }
 
 bool kind_fits(long kind, bool colorDependent)

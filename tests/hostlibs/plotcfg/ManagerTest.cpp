@@ -1,3 +1,4 @@
+#include "hostlibs/plotcfg/FileName.h"
 #include "hostlibs/plotcfg/TableReader.h"
 #include "hostlibs/plotcfg/VX_Plot_Config_Manager_Imp.h"
 #include "hostlibs/plotcfg/VX_Style_Sheet_Imp.h"
@@ -122,6 +123,11 @@ TEST(Manager, GetVersionAnswersTheFilesVersionOrNamesTheFault)
             << VX_String::to_utf8(error.get_message().str()).value();
     }
     EXPECT_THROW(f.manager->get_version(unversioned), VX_Exception);
+
+    // A name in another encoding than UTF-8 is found as the bytes it is.
+    const std::string latin1 = (f.folder.path() / "caf\xE9.ctb").string();
+    std::ofstream(latin1) << R"({"format_version": 1})";
+    EXPECT_EQ(f.manager->get_version(CFileName::from_bytes(latin1)), 1.0);
 }
 
 // Bytes this process has read through read() and its kin so far.

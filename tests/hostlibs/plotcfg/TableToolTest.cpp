@@ -117,6 +117,7 @@ TEST(TableTool, HelpGoesToStandardOutputAndUsageErrorsSayWhatWasWrong)
         {"check -q a.ctb", 2, "check: unknown option -q"},
         {"diff a.ctb", 2, "diff: expects 2 files, given 1"},
         {"new a.ctb", 2, "--ctb (colour-dependent) or --stb (named)"},
+        {"check ''", 2, "check: an empty file name"},
     };
     for (const Case& c : cases)
     {
