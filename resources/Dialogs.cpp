@@ -71,17 +71,18 @@ DialogTemplate GeneralPage() {
       Item(WC_STATIC, 1020, SS_LEFT, 8, 42, 56, 8, Tr(L"&Description:", L"&Beschreibung:")),
       Item(WC_EDIT, 1012, ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL | WS_BORDER | WS_TABSTOP | WS_GROUP,
            66, 40, 186, 48),
-      Item(WC_BUTTON, 1019, BS_GROUPBOX, 8, 94, 244, 64, Tr(L"File information", L"Dateiinformationen")),
-      Label(1037, 16, 106, 228, 9),
-      Item(WC_STATIC, 1038, SS_LEFT | SS_NOPREFIX | SS_PATHELLIPSIS, 16, 117, 228, 9),
-      Label(1039, 16, 128, 228, 9),
-      Item(WC_STATIC, 1040, SS_LEFT | SS_NOPREFIX | SS_ENDELLIPSIS, 16, 139, 228, 9),
-      Item(WC_BUTTON, 1002, BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP, 8, 164, 244, 10,
+      Item(WC_BUTTON, 1019, BS_GROUPBOX, 8, 92, 244, 62, Tr(L"File information", L"Dateiinformationen")),
+      Label(1037, 16, 103, 228, 9),
+      Item(WC_STATIC, 1038, SS_LEFT | SS_NOPREFIX | SS_PATHELLIPSIS, 16, 114, 228, 9),
+      Label(1039, 16, 125, 228, 9),
+      Item(WC_STATIC, 1040, SS_LEFT | SS_NOPREFIX | SS_ENDELLIPSIS, 16, 136, 228, 9),
+      Item(WC_BUTTON, 1002, BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP, 8, 159, 244, 10,
            Tr(L"&Apply a global scale factor to non-ISO linetypes",
               L"&Globalen Skalierfaktor auf Nicht-ISO-Linientypen anwenden")),
-      Item(WC_EDIT, 1003, ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP | WS_GROUP, 20, 177, 44, 12),
-      Label(1010, 68, 179, 150, 9, Tr(L"Scale factor, from 0.01 to 10", L"Skalierfaktor, von 0.01 bis 10")),
-      Item(WC_BUTTON, 1007, BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, 8, 188, 124, 14, Tr(L"&Convert to Named Plot Styles...", L"In benannte Plotstile &umwandeln...")),
+      // The factor's row, then the conversion on a row of its own below it.
+      Item(WC_EDIT, 1003, ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP | WS_GROUP, 20, 171, 44, 12),
+      Label(1010, 68, 173, 150, 9, Tr(L"Scale factor, from 0.01 to 10", L"Skalierfaktor, von 0.01 bis 10")),
+      Item(WC_BUTTON, 1007, BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, 8, 189, 124, 14, Tr(L"&Convert to Named Plot Styles...", L"In benannte Plotstile &umwandeln...")),
   };
   return t;
 }

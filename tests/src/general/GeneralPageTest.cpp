@@ -60,7 +60,7 @@ struct KindCase {
 TEST_F(GeneralPage, ShowsTheFileItsKindStylesAndVersionAndOffersConversionOnlyForKind2) {
   const KindCase cases[] = {
       {"named", false, true, L"Named plot style table", false},
-      {"kind 2", true, true, L"Colour-dependent plot style table with a style \"Normal\" (can be converted to named)",
+      {"kind 2", true, true, L"Colour-dependent, with a style \"Normal\": can become named",
        true},
       {"kind 4", true, false, L"Colour-dependent plot style table", false},
   };
