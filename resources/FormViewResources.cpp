@@ -108,8 +108,8 @@ DialogTemplate FormViewPage() {
     AddPropertyRow(t, kRows[i], static_cast<short>(kFirstRow + static_cast<short>(i) * kRowPitch));
   const DialogItemTemplate buttons[] = {
       Item(WC_BUTTON, 1200, BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, 6, 188, kListWidth / 2 - 1, 14, Tr(L"&Add Style...", L"&Anlegen...")),
-      Item(WC_BUTTON, 1201, BS_PUSHBUTTON | WS_TABSTOP, 6 + kListWidth / 2 + 1, 188, kListWidth / 2 - 1, 14, Tr(L"De&lete Style", L"L&öschen")),
-      Item(WC_BUTTON, 1601, BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, kGroupLeft, 188, 78, 14, Tr(L"Edit Lineweig&hts...", L"Linienst&ärken...")),
+      Item(WC_BUTTON, 1201, BS_PUSHBUTTON | WS_TABSTOP, 6 + kListWidth / 2 + 1, 188, kListWidth / 2 - 1, 14, Tr(L"Delete St&yle", L"L&öschen")),
+      Item(WC_BUTTON, 1601, BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, kGroupLeft, 188, 78, 14, Tr(L"Edit &Lineweights...", L"Linienst&ärken...")),
       Item(WC_BUTTON, 1203, BS_PUSHBUTTON | WS_TABSTOP, kGroupLeft + 82, 188, kGroupWidth - 82, 14, Tr(L"Save A&s...", L"Speichern u&nter...")),
   };
   t.items.insert(t.items.end(), std::begin(buttons), std::end(buttons));

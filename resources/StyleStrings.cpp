@@ -39,12 +39,12 @@ const ResourceEntry kStyleStrings[] = {
     Text(138, "Magenta", "Magenta"),
     Text(140, "Cyan", "Cyan"),
     Text(142, "Select Colour...", "Farbe wählen..."),
-    Text(150, "Use object lineweight", "Objektlinienstärke verwenden"),
-    Text(151, "Use object linetype", "Objektlinientyp verwenden"),
-    Text(152, "Use object colour", "Objektfarbe verwenden"),
-    Text(153, "Use object end style", "Objektlinienende verwenden"),
-    Text(154, "Use object join style", "Objektlinienverbindung verwenden"),
-    Text(155, "Use object fill style", "Objektfüllstil verwenden"),
+    Text(150, "Use object lineweight", "Objektlinienstärke"),
+    Text(151, "Use object linetype", "Objektlinientyp"),
+    Text(152, "Use object colour", "Objektfarbe"),
+    Text(153, "Use object end style", "Objektlinienende"),
+    Text(154, "Use object join style", "Objektverbindung"),
+    Text(155, "Use object fill style", "Objektfüllstil"),
 
     // Line end styles, in list order after the use-object entry.
     Text(210, "Butt", "Flach"),

@@ -38,7 +38,7 @@ DialogTemplate TableViewPage() {
            LVS_REPORT | LVS_NOCOLUMNHEADER | LVS_NOSORTHEADER | LVS_SINGLESEL | WS_BORDER | WS_HSCROLL |
                WS_CLIPCHILDREN | WS_TABSTOP | WS_GROUP,
            90, 16, 164, 166),
-      Item(WC_BUTTON, 1200, BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, 6, 190, 56, 14, Tr(L"&Add Style", L"Stil &hinzufügen")),
+      Item(WC_BUTTON, 1200, BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, 6, 190, 56, 14, Tr(L"&Add Style", L"Stil hin&zufügen")),
       Item(WC_BUTTON, 1201, BS_PUSHBUTTON | WS_TABSTOP, 66, 190, 52, 14, Tr(L"&Delete Style", L"Stil &löschen")),
       Item(WC_BUTTON, 1601, BS_PUSHBUTTON | WS_TABSTOP, 122, 190, 64, 14, Tr(L"&Edit Lineweights...", L"Linien&stärken...")),
       Item(WC_BUTTON, 1203, BS_PUSHBUTTON | WS_TABSTOP, 190, 190, 64, 14, Tr(L"&Save As...", L"Speichern &als...")),

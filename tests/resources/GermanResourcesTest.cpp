@@ -211,6 +211,31 @@ TEST_F(GermanResources, DialogsKeepTheirLayoutAndTranslateEveryText) {
   }
 }
 
+// The pages show inside the main dialog, so a page's mnemonics and the dialog's answer
+// the same Alt keys.
+TEST_F(GermanResources, APageAndTheMainDialogShareNoMnemonicInEitherLanguage) {
+  constexpr UINT kMainDialog = 102;
+  constexpr UINT kPages[] = {158, 1400, 1402};
+  for (const ResourceTable* table : m_tables) {
+    const auto find = [table](UINT id) -> const DialogTemplate* {
+      for (std::size_t i = 0; i < table->count; ++i)
+        if (table->entries[i].type == ResourceType::Dialog && table->entries[i].id == id)
+          return static_cast<const DialogTemplate*>(table->entries[i].data);
+      return nullptr;
+    };
+    const DialogTemplate* main = find(kMainDialog);
+    ASSERT_NE(main, nullptr);
+    for (UINT page : kPages) {
+      const DialogTemplate* pageTemplate = find(page);
+      if (!pageTemplate) continue;
+      std::map<wchar_t, std::wstring> mnemonics;
+      const std::string where = (table == m_tables[0] ? "English" : "German") + std::string(" page ") + std::to_string(page);
+      for (const DialogItemTemplate& item : main->items) ExpectUniqueMnemonic(where, item.text, mnemonics);
+      for (const DialogItemTemplate& item : pageTemplate->items) ExpectUniqueMnemonic(where, item.text, mnemonics);
+    }
+  }
+}
+
 TEST_F(GermanResources, MenusTranslateEveryCommand) {
   for (std::size_t i = 0; i < English().count; ++i) {
     const ResourceEntry& entry = English().entries[i];
