@@ -47,6 +47,7 @@ BEGIN_MESSAGE_MAP(CFormPage, CFenuiTabChildDialog)
     ON_WM_CONTEXTMENU()
     ON_WM_DESTROYCLIPBOARD()
     ON_WM_DESTROY()
+    ON_MESSAGE(WM_FENUI_RESIZEPAGE, &CFormPage::OnPageResized)
 END_MESSAGE_MAP()
 
 namespace
@@ -145,12 +146,23 @@ void CFormPage::SetUpNumberEdits()
     m_editScreening.m_bZeroText = FALSE;
 }
 
-void CFormPage::InsertListColumn()
+int CFormPage::ListColumnWidth() const
 {
     CRect rcClient;
     m_listStyles.GetClientRect(rcClient);
-    const int nWidth = std::max(kMinColumnWidth, rcClient.Width() - GetSystemMetrics(SM_CXVSCROLL));
-    m_listStyles.InsertColumn(0, L"", LVCFMT_LEFT, nWidth);
+    return std::max(kMinColumnWidth, rcClient.Width() - GetSystemMetrics(SM_CXVSCROLL));
+}
+
+void CFormPage::InsertListColumn() { m_listStyles.InsertColumn(0, L"", LVCFMT_LEFT, ListColumnWidth()); }
+
+// The list grows with the dialog; its one column grows with it, so that a selected
+// style is highlighted across the list.
+LRESULT CFormPage::OnPageResized(WPARAM wParam, LPARAM lParam)
+{
+    const LRESULT nResult = CFenuiTabChildDialog::OnResizePage(wParam, lParam);
+    if (m_listStyles.GetSafeHwnd() && m_listStyles.GetColumnWidth(0) != ListColumnWidth())
+        m_listStyles.SetColumnWidth(0, ListColumnWidth());
+    return nResult;
 }
 
 void CFormPage::OnTabActivation(BOOL bActivate)

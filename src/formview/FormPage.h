@@ -164,6 +164,7 @@ protected:
     void OnContextMenu(CWnd* pWnd, CPoint point);
     void OnDestroyClipboard();
     void OnDestroy();
+    LRESULT OnPageResized(WPARAM wParam, LPARAM lParam);
 
     DECLARE_MESSAGE_MAP()
 
@@ -180,6 +181,7 @@ private:
     void EnableControls(bool bEnable);
     void SetUpNumberEdits();
     void InsertListColumn();
+    int ListColumnWidth() const;
     bool ReportException(const VX_Exception& exception);
     void MarkEditorUnsaved();
     void RefreshLineweightCombo();

@@ -204,4 +204,19 @@ TEST_F(FormView, StylesWithoutANameAreNotListedAndSurviveAStore) {
   EXPECT_EQ(saved.at(2)->get_lineweight(), 20);
 }
 
+TEST_F(FormView, TheListAndItsColumnGrowWithTheEditor) {
+  OpenExample("drafting-line-styles.stb");
+  CRect rcList;
+  List().GetClientRect(rcList);
+  const int nColumn = List().GetColumnWidth(0);
+  EXPECT_GT(nColumn, rcList.Width() / 2);
+  m_pDialog->SetWindowPos(nullptr, 0, 0, 900, 700, SWP_NOZORDER | SWP_NOMOVE);
+  robot.Pump();
+  CRect rcGrown;
+  List().GetClientRect(rcGrown);
+  EXPECT_GT(rcGrown.Width(), rcList.Width());
+  EXPECT_GT(rcGrown.Height(), rcList.Height());
+  EXPECT_EQ(List().GetColumnWidth(0) - nColumn, rcGrown.Width() - rcList.Width());
+}
+
 }  // namespace
