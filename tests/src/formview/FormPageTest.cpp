@@ -27,6 +27,13 @@ TEST_F(FormView, TwoStylesWithDifferentColoursShowTheBlankItemAndALineweightReac
 
   CloseEditor(IDOK);
   EXPECT_EQ(m_nQuestions, 0);
+  const std::string shown = ShowTable();
+  EXPECT_NE(shown.find("Outline  (object name \"Outline\")\n     description: Visible edges, 0.70 mm\n"
+                       "     colour 0,0,0 (palette colour), policy 4 (style colour)\n"
+                       "     pen 0 (automatic), virtual pen 0 (automatic), screening 100\n"
+                       "     linetype 31 (use object linetype), adaptive on, lineweight 12 (0.4 mm)"),
+            std::string::npos)
+      << shown;
   EXPECT_EQ(StyleInFile(L"Outline")->get_lineweight(), 12);
   EXPECT_EQ(StyleInFile(L"Hidden")->get_lineweight(), 12);
   EXPECT_EQ(StyleInFile(L"Hidden")->get_color_policy(), 4);

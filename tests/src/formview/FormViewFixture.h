@@ -1,6 +1,9 @@
 #pragma once
 // A modeless editor on a copy of a bundled example, shown on its Form View, with the
 // page's controls at hand for clicking and typing as a user does.
+#include <cstdio>
+#include <string>
+
 #include "platform/ctl/ComboBox.h"
 #include "platform/ctl/ListBox.h"
 #include "platform/ctl/MenuData.h"
@@ -148,6 +151,22 @@ protected:
     for (const auto& style : styles)
       if (style->get_name() == VX_String(name)) return style;
     return nullptr;
+  }
+
+  // What "tabrix-table show" prints for the table file.
+  std::string ShowTable() const {
+#ifdef TABRIX_TABLE_TOOL
+    const std::string command = std::string(TABRIX_TABLE_TOOL) + " show '" + WideToUtf8(m_path) + "' 2>&1";
+    std::string output;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+      char buffer[4096];
+      for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
+      pclose(pipe);
+    }
+    return output;
+#else
+    return "(no table tool)";
+#endif
   }
 
   CTabrixDlg* m_pDialog = nullptr;
