@@ -1,6 +1,10 @@
-# Warnings are errors on our own code only.
+# Warnings are errors on our own code only; clang's fuzz build reports them without
+# stopping, since the gcc builds hold the code to them.
 function(tabrix_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  if(NOT TABRIX_FUZZ)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
   # GCC 12 at -O3 reports overlaps inside std::string that cannot happen (a known false
   # positive); it stays a warning so that Release builds still build.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")

@@ -32,3 +32,8 @@ std::vector<HWND> OpenMenuLevels() {
     for (PopupMenuWindow* level : tracker->Levels()) out.push_back(level->Handle());
   return out;
 }
+
+HMENU OpenMenuOfLevel(HWND levelWindow) {
+  PopupMenuWindow* level = PopupMenuWindow::FromHandle(levelWindow);
+  return level ? level->Menu() : nullptr;
+}

@@ -28,3 +28,5 @@ bool FindOpenMenuItem(UINT id, HWND* window, CRect* rect);
 CRect OpenMenuItemRect(HWND levelWindow, int position);
 // The open levels of the menu being tracked, the menu first (empty when none is open).
 std::vector<HWND> OpenMenuLevels();
+// The menu an open level shows (null for a window that is none), e.g. to read item states.
+HMENU OpenMenuOfLevel(HWND levelWindow);

@@ -28,38 +28,6 @@ bool Matches(const MSG& m, HWND hwnd, UINT min, UINT max) {
   return (min == 0 && max == 0) || (m.message >= min && m.message <= max);
 }
 
-bool HoldsPoint(const Window* w, CPoint screen) {
-  return w->IsVisibleFlag() && !(w->exStyle & WS_EX_TRANSPARENT) &&
-         CRect(WindowScreenOrigin(w), w->rect.Size()).PtInRect(screen);
-}
-
-// The deepest window at a screen point inside w (w itself on its frame or where no
-// child is); a disabled child stops the search at its parent.
-Window* DeepestAt(Window* w, CPoint screen) {
-  if (!CRect(ClientScreenOrigin(w), w->clientRect.Size()).PtInRect(screen)) return w;
-  for (Window* c : w->children) {
-    if (!HoldsPoint(c, screen)) continue;
-    return c->IsDisabledFlag() ? w : DeepestAt(c, screen);
-  }
-  return w;
-}
-
-// Where the mouse goes when hwnd answers HTTRANSPARENT: the next sibling below it that
-// holds the point, else the parent.
-HWND WindowBeneath(HWND hwnd, CPoint screen) {
-  Window* w = FindWnd(hwnd);
-  if (!w || !w->IsChild() || !w->parent) return nullptr;
-  const auto& siblings = w->parent->children;
-  bool below = false;
-  for (Window* s : siblings) {
-    if (s == w) {
-      below = true;
-      continue;
-    }
-    if (below && HoldsPoint(s, screen)) return s->IsDisabledFlag() ? w->parent->handle : DeepestAt(s, screen)->handle;
-  }
-  return w->parent->handle;
-}
 }  // namespace
 
 InputRouter& InputRouter::Get() {
@@ -109,14 +77,9 @@ HWND InputRouter::MouseTarget(CPoint screen, LRESULT* hit) {
     *hit = HTCLIENT;
     return capture;
   }
-  HWND target = WindowFromPoint(screen);
-  *hit = HTNOWHERE;
-  // A window answering HTTRANSPARENT lets the window beneath have the mouse.
-  while (target) {
-    *hit = SendMessage(target, WM_NCHITTEST, 0, CPoint(screen).ToLParam());
-    if (*hit != HTTRANSPARENT) break;
-    target = WindowBeneath(target, screen);
-  }
+  // The window found has already let windows answering HTTRANSPARENT pass the point on.
+  const HWND target = WindowFromPoint(screen);
+  *hit = target ? SendMessage(target, WM_NCHITTEST, 0, CPoint(screen).ToLParam()) : HTNOWHERE;
   return target;
 }
 

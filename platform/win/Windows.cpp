@@ -522,9 +522,40 @@ Window* DeepestChildAt(Window* w, CPoint client) {
   }
   return w;
 }
-}  // namespace
+bool HoldsPoint(const Window* w, CPoint screen) {
+  return w->IsVisibleFlag() && !(w->exStyle & WS_EX_TRANSPARENT) &&
+         CRect(WindowScreenOrigin(w), w->rect.Size()).PtInRect(screen);
+}
 
-HWND WindowFromPoint(POINT screen) {
+// The deepest window at a screen point inside w (w itself on its frame or where no
+// child is); a disabled child stops the search at its parent.
+Window* DeepestAt(Window* w, CPoint screen) {
+  if (!CRect(ClientScreenOrigin(w), w->clientRect.Size()).PtInRect(screen)) return w;
+  for (Window* c : w->children) {
+    if (!HoldsPoint(c, screen)) continue;
+    return c->IsDisabledFlag() ? w : DeepestAt(c, screen);
+  }
+  return w;
+}
+
+// Where the point goes when hwnd answers HTTRANSPARENT: the next sibling below it that
+// holds the point, else the parent.
+HWND WindowBeneath(HWND hwnd, CPoint screen) {
+  Window* w = FindWnd(hwnd);
+  if (!w || !w->IsChild() || !w->parent) return nullptr;
+  const auto& siblings = w->parent->children;
+  bool below = false;
+  for (Window* s : siblings) {
+    if (s == w) {
+      below = true;
+      continue;
+    }
+    if (below && HoldsPoint(s, screen)) return s->IsDisabledFlag() ? w->parent->handle : DeepestAt(s, screen)->handle;
+  }
+  return w->parent->handle;
+}
+
+HWND TopWindowAt(POINT screen) {
   for (Window* t : WindowRegistry::Get().TopLevels()) {
     if (!t->IsVisibleFlag() || !t->rect.PtInRect(screen)) continue;
     if (t->exStyle & WS_EX_TRANSPARENT) continue;
@@ -533,6 +564,18 @@ HWND WindowFromPoint(POINT screen) {
     return DeepestChildAt(t, local - t->clientRect.TopLeft())->handle;
   }
   return nullptr;
+}
+}  // namespace
+
+// Like the mouse, the point passes windows that answer HTTRANSPARENT (a group box, a tab
+// control over its pages) on to the window beneath them.
+HWND WindowFromPoint(POINT screen) {
+  HWND found = TopWindowAt(screen);
+  for (int step = 0; found && step < 1000; ++step) {
+    if (SendMessage(found, WM_NCHITTEST, 0, CPoint(screen).ToLParam()) != HTTRANSPARENT) break;
+    found = WindowBeneath(found, screen);
+  }
+  return found;
 }
 
 HWND ChildWindowFromPoint(HWND parent, POINT client) {

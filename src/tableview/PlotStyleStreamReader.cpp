@@ -36,7 +36,9 @@ public:
         return static_cast<int>(static_cast<std::int32_t>(*value));
     }
 
-    // Length n, then n code units when n > 1; the text ends at the first zero unit.
+    // Length n, then n code units when n > 1: the text and its terminating zero. The text
+    // ends at the first zero unit and never takes the terminator's place, even when a
+    // writer put something else there.
     std::optional<CString> String()
     {
         const std::optional<std::uint32_t> length = UInt32();
@@ -50,7 +52,7 @@ public:
         std::u16string units;
         units.reserve(*length);
         const unsigned char* p = m_bytes.data() + m_nPosition;
-        for (std::uint32_t i = 0; i < *length; ++i)
+        for (std::uint32_t i = 0; i + 1 < *length; ++i)
         {
             const auto unit = static_cast<char16_t>(p[2 * i] | p[2 * i + 1] << 8);
             if (unit == 0)

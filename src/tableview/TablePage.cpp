@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cwctype>
+#include <utility>
 
 #include "hostlibs/plotcfg/VX_Plot_Style_Imp.h"
 #include "platform/ctl/ComboBox.h"
@@ -20,6 +21,7 @@
 #include "src/main/TabrixDlg.h"
 #include "src/model/FormStyle.h"
 #include "src/model/StyleNames.h"
+#include "src/tableview/TableContextMenu.h"
 
 IMPLEMENT_DYNAMIC(CTablePage, CFenuiTabChildDialog)
 
@@ -32,6 +34,12 @@ BEGIN_MESSAGE_MAP(CTablePage, CFenuiTabChildDialog)
     ON_COMMAND(CTablePage::IDC_EDIT_LINEWEIGHTS, &CTablePage::OnEditLineweights)
     ON_MESSAGE(WM_FENUI_RESIZEPAGE, &CTablePage::OnResizePage)
     ON_WM_NCDESTROY()
+    ON_WM_CONTEXTMENU()
+    ON_COMMAND(CTableContextMenu::ID_COPY, &CTablePage::OnCopy)
+    ON_COMMAND(CTableContextMenu::ID_PASTE, &CTablePage::OnPaste)
+    ON_COMMAND(CTableContextMenu::ID_APPLY_TO_ALL, &CTablePage::OnApplyToAllStyles)
+    ON_COMMAND(CTableContextMenu::ID_HIDE_COLUMNS, &CTablePage::OnHideColumns)
+    ON_COMMAND(CTableContextMenu::ID_SHOW_COLUMNS, &CTablePage::OnShowColumns)
 END_MESSAGE_MAP()
 
 namespace {
@@ -134,6 +142,7 @@ BOOL CTablePage::OnInitDialog()
     CreateEditors();
     m_header.Create(WS_CHILD | HDS_BUTTONS | HDS_HOTTRACK, CRect(0, 0, 0, 0), this, CTableListHeader::IDC_HEADER);
     m_header.SetFont(m_grid.GetFont(), FALSE);
+    m_transfer.RegisterDropTarget();
 
     m_strOnText = ResourceText(IDS_ON);
     m_strOffText = ResourceText(IDS_OFF);
@@ -263,7 +272,7 @@ void CTablePage::OnTabActivation(BOOL bActivate)
         return;
     }
     LoadStyles();
-    // Hidden columns come back from their records with the column visibility work.
+    m_columns.CollectHiddenColumns();
 }
 
 void CTablePage::DestroyRecords()
@@ -723,11 +732,32 @@ void CTablePage::SelectColumn(int nColumn, BOOL bExtend)
 
 void CTablePage::StartStyleDrag(int nColumn)
 {
-    const CFormStyle* pStyle = GetRecord(nColumn);
-    if (IsColorDependent() || !pStyle || !pStyle->m_bSelected)
-        return;
-    // Dragging styles between editors comes with the drag-and-drop transfer.
+    m_transfer.StartStyleDrag(nColumn);
 }
+
+void CTablePage::AppendStyleColumn(CFormStyle* pStyle)
+{
+    const int nColumn = GetRecordCount();
+    m_aStyles.push_back(pStyle);
+    m_grid.InsertColumn(nColumn, L"", LVCFMT_LEFT, m_nDefaultColumnWidth);
+}
+
+void CTablePage::ReplaceRecord(int nColumn, CFormStyle* pStyle)
+{
+    if (nColumn < 0 || nColumn >= GetRecordCount())
+    {
+        delete pStyle;
+        return;
+    }
+    delete std::exchange(m_aStyles[static_cast<std::size_t>(nColumn)], pStyle);
+}
+
+void CTablePage::OnContextMenu(CWnd* pWnd, CPoint point) { CTableContextMenu(*this).Show(pWnd, point); }
+void CTablePage::OnCopy() { m_transfer.Copy(); }
+void CTablePage::OnPaste() { m_transfer.PasteStyles(); }
+void CTablePage::OnApplyToAllStyles() { m_transfer.ApplyCellToAllStyles(); }
+void CTablePage::OnHideColumns() { m_columns.HideSelectedColumns(); }
+void CTablePage::OnShowColumns() { m_columns.ShowHiddenColumns(); }
 
 void CTablePage::StartEditing()
 {

@@ -23,6 +23,8 @@
 #include "src/controls/TableListCtrl.h"
 #include "src/controls/TableListHeader.h"
 #include "src/framework/FenuiTabChildDialog.h"
+#include "src/tableview/TableColumnVisibility.h"
+#include "src/tableview/TableStyleTransfer.h"
 #include "src/service/VX_Plot_Config_Manager.h"
 #include "src/service/VX_Smart_Pointer.h"
 #include "src/service/VX_Style_Sheet_Configuration.h"
@@ -92,6 +94,10 @@ public:
 
     void AddStyle();
     void DeleteSelectedStyles();
+    // A style that came from outside: appended with a new column before the filler, or
+    // put in place of the record of nColumn (which is destroyed).
+    void AppendStyleColumn(CFormStyle* pStyle);
+    void ReplaceRecord(int nColumn, CFormStyle* pStyle);
 
     // The grid and its companions; the grid reaches the editors through these members.
     CTableListCtrl m_grid;
@@ -119,6 +125,10 @@ public:
     BOOL m_bColourNumbered = FALSE;
     int m_nDefaultColumnWidth = 0;
 
+    // Clipboard and drag and drop; hidden columns.
+    CTableStyleTransfer m_transfer{*this};
+    CTableColumnVisibility m_columns{*this};
+
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
 
@@ -128,6 +138,12 @@ protected:
     void OnEditLineweights();
     LRESULT OnResizePage(WPARAM wParam, LPARAM lParam);
     void OnNcDestroy();
+    void OnContextMenu(CWnd* pWnd, CPoint point);
+    void OnCopy();
+    void OnPaste();
+    void OnApplyToAllStyles();
+    void OnHideColumns();
+    void OnShowColumns();
 
     DECLARE_MESSAGE_MAP()
 

@@ -13,3 +13,7 @@ std::string check_table_reading(std::string_view input);
 // A table that reads is written, the writing reads back, and writing that gives the
 // same bytes.
 std::string check_table_round_trip(std::string_view input);
+
+// Any bytes dropped or pasted as "CF_PLOTSTYLES" are taken whole or refused; what is taken
+// is written again no larger and reads back the same.
+std::string check_plot_style_stream(std::string_view input);

@@ -187,6 +187,27 @@ TEST(DragDrop, TheTargetHearsDragOverWhileThePointerRests) {
   EXPECT_EQ(target.overs, after);
 }
 
+TEST(DragDrop, ATargetBeneathAWindowThatLetsThePointerPassIsFound) {
+  Robot robot;
+  DragSourceWindow from(CRect(0, 0, 200, 100), "styles");
+  HWND dialog = MakeTestWindow(CRect(300, 0, 700, 300));
+  // Like a tab control over its pages: above the page in the Z order, transparent to the pointer.
+  HWND tabs = MakeTestWindow(CRect(0, 0, 400, 300), dialog, 0, [](HWND, UINT msg, WPARAM, LPARAM) -> std::optional<LRESULT> {
+    if (msg == WM_NCHITTEST) return HTTRANSPARENT;
+    return std::nullopt;
+  });
+  HWND page = MakeTestWindow(CRect(10, 30, 390, 290), dialog);
+  SetWindowPos(tabs, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  RecordingTarget target;
+  ASSERT_TRUE(target.Register(page));
+  CPoint inPage(100, 100);
+  MapWindowPoints(page, nullptr, &inPage, 1);
+  EXPECT_EQ(WindowFromPoint(inPage), page);
+
+  robot.Drag(from.hwnd, CPoint(100, 50), page, CPoint(100, 100));
+  EXPECT_EQ(target.dropped, "styles");
+}
+
 TEST(DragDrop, ReleaseWhereNothingAcceptsDropsNothing) {
   Robot robot;
   DragSourceWindow from(CRect(0, 0, 200, 100), "styles");

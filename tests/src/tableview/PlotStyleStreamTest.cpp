@@ -207,6 +207,12 @@ TEST(PlotStyleStream, TextAndNamesTravelAsUtf16AndEndAtTheFirstZeroUnit)
     padded.insert(padded.end(), {'H', 0, 0, 0, 'x', 0, 'y', 0});
     ASSERT_TRUE(reader.Parse(padded));
     EXPECT_EQ(reader.GetCellText(), L"H");
+    // The last unit is the terminator's, whatever it holds.
+    Bytes unterminated = Header(0, 1, 0);
+    Put32(unterminated, 3);
+    unterminated.insert(unterminated.end(), {'a', 0, 'b', 0, 'c', 0});
+    ASSERT_TRUE(reader.Parse(unterminated));
+    EXPECT_EQ(reader.GetCellText(), L"ab");
     // A length of 0 reads as an empty text with nothing after it.
     Bytes zero = Header(0, 1, 0);
     Put32(zero, 0);
