@@ -142,7 +142,15 @@ void CTableListHeader::OnMouseMove(UINT nFlags, CPoint point)
         return;
     }
     if (m_bDragPending)
+    {
         m_pPage->StartStyleDrag(m_nPressedColumn);
+        // A drag's own loop took the button's release: the press is over.
+        if (::GetKeyState(VK_LBUTTON) >= 0)
+        {
+            m_bDragPending = false;
+            m_nPressedColumn = -1;
+        }
+    }
     else if (m_bSelecting)
         SweepTo(point);
     else if (m_bResizing && m_nResizeItem != -1)

@@ -2,6 +2,7 @@
 // columns, a press on a selected style keeps the selection, and dragging a divider
 // resizes the column to its left with the filler taking up the change at the right end.
 #include "TableViewFixture.h"
+#include "platform/ole/DragLoop.h"
 
 namespace tableview_test {
 namespace {
@@ -64,8 +65,10 @@ TEST_F(TableHeaderTest, PressingASelectedColumnKeepsTheSelectionForADrag) {
   robot.ButtonDown(header->m_hWnd, on2);
   EXPECT_TRUE(header->m_bDragPending);
   EXPECT_EQ(GetCapture(), nullptr) << "a pending drag does not capture the mouse";
+  // The move starts the drag; released where it started, it drops nothing.
+  robot.OnModal(kDragLoopTitle, [&](HWND, Robot& r) { r.ButtonUp(header->m_hWnd, CPoint(on2.x + 8, on2.y)); });
   robot.MoveTo(header->m_hWnd, CPoint(on2.x + 8, on2.y));
-  robot.ButtonUp(header->m_hWnd, CPoint(on2.x + 8, on2.y));
+  EXPECT_EQ(robot.AnswersRun(), 1);
   EXPECT_EQ(Selected(), (std::vector<short>{0, 1, 2}));
   EXPECT_FALSE(header->m_bDragPending);
 }
