@@ -14,6 +14,7 @@
 #include "platform/ctl/Static.h"
 #include "platform/dlg/Dialog.h"
 #include "platform/dlg/MessageBox.h"
+#include "platform/dlg/SystemTexts.h"
 
 namespace fs = std::filesystem;
 
@@ -72,7 +73,7 @@ std::vector<Filter> ParseFilters(LPCWSTR list) {
       filters.push_back(std::move(f));
     }
   }
-  if (filters.empty()) filters.push_back({L"All files", {L"*"}});
+  if (filters.empty()) filters.push_back({GetSystemText(SystemText::kAllFiles), {L"*"}});
   return filters;
 }
 
@@ -192,7 +193,7 @@ void Accept(HWND dialog, FileBox& box) {
     return;
   }
   if (name.find_first_of(L"*?") != std::wstring::npos) {
-    Warn(dialog, box, L"A file name cannot contain * or ?.");
+    Warn(dialog, box, GetSystemText(SystemText::kNoWildcards));
     return;
   }
   std::wstring fileName = FromPath(chosen.filename());
@@ -201,17 +202,17 @@ void Accept(HWND dialog, FileBox& box) {
     chosen.replace_filename(ToPath(fileName));
   }
   if (!fs::is_directory(chosen.parent_path(), error)) {
-    Warn(dialog, box, L"The folder \"" + FromPath(chosen.parent_path()) + L"\" does not exist.");
+    Warn(dialog, box, SystemTextWith(SystemText::kFolderMissing, FromPath(chosen.parent_path())));
     return;
   }
   const bool exists = fs::exists(chosen, error);
   if (!box.save && !exists) {
-    Warn(dialog, box, L"\"" + fileName + L"\" was not found.\nCheck the file name and try again.");
+    Warn(dialog, box, SystemTextWith(SystemText::kFileNotFound, fileName));
     return;
   }
   if (box.save && exists && (box.ofn->Flags & OFN_OVERWRITEPROMPT)) {
-    const std::wstring question = L"\"" + fileName + L"\" already exists.\nDo you want to replace it?";
-    if (MessageBox(dialog, question.c_str(), L"Confirm Save As", MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
+    const std::wstring question = SystemTextWith(SystemText::kReplaceFile, fileName);
+    if (MessageBox(dialog, question.c_str(), GetSystemText(SystemText::kConfirmSaveAs), MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
       return;
   }
   if (WriteResult(dialog, box, chosen)) EndDialog(dialog, IDOK);
@@ -320,18 +321,18 @@ DialogTemplate FileDialogTemplate(const std::wstring& title, bool save) {
   t.cy = 178;
   t.title = title;
   t.items = {
-      Item(WC_STATIC, L"Folder:", -1, SS_LEFT, 7, 8, 34, 8),
+      Item(WC_STATIC, GetSystemText(SystemText::kFolderLabel), -1, SS_LEFT, 7, 8, 34, 8),
       Item(WC_STATIC, L"", kFileDialogFolderId, SS_LEFT | SS_NOPREFIX | SS_PATHELLIPSIS, 42, 8, 170, 8),
-      Item(WC_BUTTON, L"&Up", kFileDialogUpId, BS_PUSHBUTTON | WS_TABSTOP, 218, 5, 37, 14),
+      Item(WC_BUTTON, GetSystemText(SystemText::kUp), kFileDialogUpId, BS_PUSHBUTTON | WS_TABSTOP, 218, 5, 37, 14),
       Item(WC_LISTBOX, L"", kFileDialogListId,
            LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_BORDER | WS_TABSTOP, 7, 23, 248, 96),
-      Item(WC_STATIC, L"File &name:", -1, SS_LEFT, 7, 128, 50, 8),
+      Item(WC_STATIC, GetSystemText(SystemText::kFileNameLabel), -1, SS_LEFT, 7, 128, 50, 8),
       Item(WC_EDIT, L"", kFileDialogNameId, ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 60, 126, 140, 12),
-      Item(WC_STATIC, save ? L"Save as &type:" : L"Files of &type:", -1, SS_LEFT, 7, 145, 52, 8),
+      Item(WC_STATIC, GetSystemText(save ? SystemText::kSaveTypeLabel : SystemText::kOpenTypeLabel), -1, SS_LEFT, 7, 145, 52, 8),
       Item(WC_COMBOBOX, L"", kFileDialogTypeId, CBS_DROPDOWNLIST | WS_TABSTOP, 60, 143, 140, 80),
-      Item(WC_BUTTON, L"Open as &read-only", kFileDialogReadOnlyId, BS_AUTOCHECKBOX | WS_TABSTOP, 60, 161, 100, 10),
-      Item(WC_BUTTON, save ? L"&Save" : L"&Open", IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 207, 125, 48, 14),
-      Item(WC_BUTTON, L"Cancel", IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP, 207, 142, 48, 14),
+      Item(WC_BUTTON, GetSystemText(SystemText::kReadOnly), kFileDialogReadOnlyId, BS_AUTOCHECKBOX | WS_TABSTOP, 60, 161, 100, 10),
+      Item(WC_BUTTON, GetSystemText(save ? SystemText::kSave : SystemText::kOpen), IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 207, 125, 48, 14),
+      Item(WC_BUTTON, GetSystemText(SystemText::kCancel), IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP, 207, 142, 48, 14),
   };
   return t;
 }
@@ -345,7 +346,7 @@ BOOL RunFileDialog(OPENFILENAME* ofn, bool save) {
   FileBox box;
   box.ofn = ofn;
   box.save = save;
-  box.title = ofn->lpstrTitle && *ofn->lpstrTitle ? ofn->lpstrTitle : (save ? L"Save As" : L"Open");
+  box.title = ofn->lpstrTitle && *ofn->lpstrTitle ? ofn->lpstrTitle : GetSystemText(save ? SystemText::kSaveAsTitle : SystemText::kOpenTitle);
   box.filters = ParseFilters(ofn->lpstrFilter);
   const DialogTemplate t = FileDialogTemplate(box.title, save);
   const HWND owner = ofn->hwndOwner ? GetAncestor(ofn->hwndOwner, GA_ROOT) : nullptr;

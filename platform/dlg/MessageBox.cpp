@@ -5,6 +5,7 @@
 
 #include "platform/ctl/Static.h"
 #include "platform/dlg/Dialog.h"
+#include "platform/dlg/SystemTexts.h"
 #include "platform/gdi/DC.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/SysColors.h"
@@ -23,15 +24,19 @@ struct BoxButton {
 };
 
 std::vector<BoxButton> ButtonsOf(UINT type) {
+  const auto text = [](SystemText id) { return GetSystemText(id); };
+  const wchar_t* ok = text(SystemText::kOk);
+  const wchar_t* cancel = text(SystemText::kCancel);
   switch (type & MB_TYPEMASK) {
-    case MB_OKCANCEL: return {{IDOK, L"OK"}, {IDCANCEL, L"Cancel"}};
-    case MB_ABORTRETRYIGNORE: return {{IDABORT, L"&Abort"}, {IDRETRY, L"&Retry"}, {IDIGNORE, L"&Ignore"}};
-    case MB_YESNOCANCEL: return {{IDYES, L"&Yes"}, {IDNO, L"&No"}, {IDCANCEL, L"Cancel"}};
-    case MB_YESNO: return {{IDYES, L"&Yes"}, {IDNO, L"&No"}};
-    case MB_RETRYCANCEL: return {{IDRETRY, L"&Retry"}, {IDCANCEL, L"Cancel"}};
+    case MB_OKCANCEL: return {{IDOK, ok}, {IDCANCEL, cancel}};
+    case MB_ABORTRETRYIGNORE:
+      return {{IDABORT, text(SystemText::kAbort)}, {IDRETRY, text(SystemText::kRetry)}, {IDIGNORE, text(SystemText::kIgnore)}};
+    case MB_YESNOCANCEL: return {{IDYES, text(SystemText::kYes)}, {IDNO, text(SystemText::kNo)}, {IDCANCEL, cancel}};
+    case MB_YESNO: return {{IDYES, text(SystemText::kYes)}, {IDNO, text(SystemText::kNo)}};
+    case MB_RETRYCANCEL: return {{IDRETRY, text(SystemText::kRetry)}, {IDCANCEL, cancel}};
     case MB_CANCELTRYCONTINUE:
-      return {{IDCANCEL, L"Cancel"}, {IDTRYAGAIN, L"&Try Again"}, {IDCONTINUE, L"&Continue"}};
-    default: return {{IDOK, L"OK"}};
+      return {{IDCANCEL, cancel}, {IDTRYAGAIN, text(SystemText::kTryAgain)}, {IDCONTINUE, text(SystemText::kContinue)}};
+    default: return {{IDOK, ok}};
   }
 }
 
@@ -171,7 +176,7 @@ int MessageBox(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type) {
   DialogTemplate t;
   t.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
   t.exStyle = (type & (MB_TOPMOST | MB_SYSTEMMODAL)) ? WS_EX_TOPMOST : 0;
-  t.title = caption ? caption : L"Error";
+  t.title = caption ? caption : GetSystemText(SystemText::kError);
   t.x = 1;  // placed over the owner by the layout
   t.y = 1;
   const HWND root = owner ? GetAncestor(owner, GA_ROOT) : nullptr;

@@ -13,19 +13,12 @@
 #include "platform/ctl/DialogCodes.h"
 #include "platform/ctl/Edit.h"
 #include "platform/dlg/MessageBox.h"
+#include "platform/dlg/SystemTexts.h"
 #include "platform/mfc/UserException.h"
 #include "platform/mfc/WinApp.h"
 #include "platform/mfc/Wnd.h"
 
 namespace {
-
-// The messages of refused input.
-constexpr const wchar_t* kNeedWholeNumber = L"Enter a whole number.";
-constexpr const wchar_t* kNeedUnsignedNumber = L"Enter a whole number, zero or more.";
-constexpr const wchar_t* kNeedNumber = L"Enter a number.";
-constexpr const wchar_t* kNeedWholeNumberInRange = L"Enter a whole number from %1 to %2.";
-constexpr const wchar_t* kNeedNumberInRange = L"Enter a number from %1 to %2.";
-constexpr const wchar_t* kTooManyCharacters = L"Enter no more than %1 characters.";
 
 [[noreturn]] void Refuse(CDataExchange* pDX, const CString& message) {
   AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
@@ -144,21 +137,21 @@ void CDataExchange::Fail() {
 }
 
 void DDX_Text(CDataExchange* pDX, int nIDC, int& value) {
-  ExchangeWhole(pDX, nIDC, value, INT_MIN, INT_MAX, L"%d", kNeedWholeNumber);
+  ExchangeWhole(pDX, nIDC, value, INT_MIN, INT_MAX, L"%d", GetSystemText(SystemText::kNeedWholeNumber));
 }
 
 void DDX_Text(CDataExchange* pDX, int nIDC, UINT& value) {
-  ExchangeWhole(pDX, nIDC, value, 0, UINT_MAX, L"%u", kNeedUnsignedNumber);
+  ExchangeWhole(pDX, nIDC, value, 0, UINT_MAX, L"%u", GetSystemText(SystemText::kNeedUnsignedNumber));
 }
 
 void DDX_Text(CDataExchange* pDX, int nIDC, long& value) {
-  ExchangeWhole(pDX, nIDC, value, LONG_MIN, LONG_MAX, L"%ld", kNeedWholeNumber);
+  ExchangeWhole(pDX, nIDC, value, LONG_MIN, LONG_MAX, L"%ld", GetSystemText(SystemText::kNeedWholeNumber));
 }
 
 void DDX_Text(CDataExchange* pDX, int nIDC, double& value) {
   HWND control = pDX->PrepareEditCtrl(nIDC);
   if (pDX->m_bSaveAndValidate) {
-    if (!ParseReal(ControlText(control), value)) Refuse(pDX, kNeedNumber);
+    if (!ParseReal(ControlText(control), value)) Refuse(pDX, GetSystemText(SystemText::kNeedNumber));
   } else {
     SetWindowText(control, FormatReal(value, DBL_DIG));
   }
@@ -168,7 +161,7 @@ void DDX_Text(CDataExchange* pDX, int nIDC, float& value) {
   HWND control = pDX->PrepareEditCtrl(nIDC);
   if (pDX->m_bSaveAndValidate) {
     double parsed = 0;
-    if (!ParseReal(ControlText(control), parsed) || std::fabs(parsed) > FLT_MAX) Refuse(pDX, kNeedNumber);
+    if (!ParseReal(ControlText(control), parsed) || std::fabs(parsed) > FLT_MAX) Refuse(pDX, GetSystemText(SystemText::kNeedNumber));
     value = static_cast<float>(parsed);
   } else {
     SetWindowText(control, FormatReal(value, FLT_DIG));
@@ -220,30 +213,30 @@ void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl) {
 }
 
 void DDV_MinMaxInt(CDataExchange* pDX, int value, int minVal, int maxVal) {
-  CheckRange(pDX, value, minVal, maxVal, WholeText(minVal), WholeText(maxVal), kNeedWholeNumberInRange);
+  CheckRange(pDX, value, minVal, maxVal, WholeText(minVal), WholeText(maxVal), GetSystemText(SystemText::kNeedWholeNumberInRange));
 }
 
 void DDV_MinMaxUInt(CDataExchange* pDX, UINT value, UINT minVal, UINT maxVal) {
-  CheckRange(pDX, value, minVal, maxVal, WholeText(minVal), WholeText(maxVal), kNeedWholeNumberInRange);
+  CheckRange(pDX, value, minVal, maxVal, WholeText(minVal), WholeText(maxVal), GetSystemText(SystemText::kNeedWholeNumberInRange));
 }
 
 void DDV_MinMaxLong(CDataExchange* pDX, long value, long minVal, long maxVal) {
-  CheckRange(pDX, value, minVal, maxVal, WholeText(minVal), WholeText(maxVal), kNeedWholeNumberInRange);
+  CheckRange(pDX, value, minVal, maxVal, WholeText(minVal), WholeText(maxVal), GetSystemText(SystemText::kNeedWholeNumberInRange));
 }
 
 void DDV_MinMaxDouble(CDataExchange* pDX, const double& value, double minVal, double maxVal) {
-  CheckRange(pDX, value, minVal, maxVal, FormatReal(minVal, DBL_DIG), FormatReal(maxVal, DBL_DIG), kNeedNumberInRange);
+  CheckRange(pDX, value, minVal, maxVal, FormatReal(minVal, DBL_DIG), FormatReal(maxVal, DBL_DIG), GetSystemText(SystemText::kNeedNumberInRange));
 }
 
 void DDV_MinMaxFloat(CDataExchange* pDX, const float& value, float minVal, float maxVal) {
-  CheckRange(pDX, value, minVal, maxVal, FormatReal(minVal, FLT_DIG), FormatReal(maxVal, FLT_DIG), kNeedNumberInRange);
+  CheckRange(pDX, value, minVal, maxVal, FormatReal(minVal, FLT_DIG), FormatReal(maxVal, FLT_DIG), GetSystemText(SystemText::kNeedNumberInRange));
 }
 
 void DDV_MaxChars(CDataExchange* pDX, const CString& value, int nChars) {
   if (pDX->m_bSaveAndValidate) {
     if (value.GetLength() <= nChars) return;
     CString text;
-    text.FormatMessage(kTooManyCharacters, WholeText(nChars).GetString());
+    text.FormatMessage(GetSystemText(SystemText::kTooManyCharacters), WholeText(nChars).GetString());
     Refuse(pDX, text);
   }
   if (pDX->m_idLastControl && pDX->m_bEditLastControl)

@@ -2,6 +2,7 @@
 // navigation, the default extension, the overwrite prompt and cancelling.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -174,6 +175,50 @@ TEST_F(FileDialog, TooSmallABufferIsAnError) {
   });
   EXPECT_FALSE(GetSaveFileName(&ofn));
   EXPECT_EQ(CommDlgExtendedError(), FNERR_BUFFERTOOSMALL);
+}
+
+// Under a German locale the dialog, its question and the question's buttons are German,
+// as a desktop's own dialogs are.
+TEST(SystemLanguage, FileDialogAndMessageBoxSpeakTheUsersLanguage) {
+  const char* all = getenv("LC_ALL");
+  const std::string savedAll = all ? all : "";
+  setenv("LC_ALL", "de_DE.UTF-8", 1);
+  InitCommonControls();
+  char pattern[] = "/tmp/dlgmfc-german-XXXXXX";
+  ASSERT_NE(mkdtemp(pattern), nullptr);
+  const fs::path folder = pattern;
+  std::ofstream(folder / "a.ctb") << "x";
+  std::vector<wchar_t> buffer(512, L'\0');
+  const std::wstring initialDir = Utf8ToWide(folder.string());
+  OPENFILENAME ofn;
+  ofn.lpstrFile = buffer.data();
+  ofn.nMaxFile = static_cast<DWORD>(buffer.size());
+  ofn.lpstrInitialDir = initialDir.c_str();
+  ofn.Flags = OFN_OVERWRITEPROMPT;
+  Robot robot;
+  std::wstring nameLabel, cancel;
+  robot.OnModal(L"Speichern unter", [&](HWND dialog, Robot& r) {
+    for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+      if (GetWindowTextString(child).find(L"name") != std::wstring::npos) nameLabel = GetWindowTextString(child);
+    cancel = GetWindowTextString(GetDlgItem(dialog, IDCANCEL));
+    SetDlgItemText(dialog, kFileDialogNameId, L"a.ctb");
+    r.Press(VK_RETURN);
+  });
+  std::wstring yes, no;
+  robot.OnModal(L"Speichern unter bestätigen", [&](HWND box, Robot& r) {
+    yes = GetWindowTextString(GetDlgItem(box, IDYES));
+    no = GetWindowTextString(GetDlgItem(box, IDNO));
+    r.ClickControl(box, IDYES);
+  });
+  EXPECT_TRUE(GetSaveFileName(&ofn));
+  EXPECT_EQ(nameLabel, L"Datei&name:");
+  EXPECT_EQ(cancel, L"Abbrechen");
+  EXPECT_EQ(yes, L"&Ja");
+  EXPECT_EQ(no, L"&Nein");
+  EXPECT_EQ(robot.AnswersRun(), 2);
+  fs::remove_all(folder);
+  if (all) setenv("LC_ALL", savedAll.c_str(), 1);
+  else unsetenv("LC_ALL");
 }
 
 }  // namespace
