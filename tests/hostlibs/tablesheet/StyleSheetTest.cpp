@@ -164,6 +164,17 @@ TEST(StyleSheet, SvgPagesParseAndHoldOneGroupPerCell)
 
 TEST(StyleSheet, PngSwatchesShowThePlottedColours)
 {
+    // Every page of every example is a picture of the page at 150 dpi.
+    for (const char* name : kExamples)
+    {
+        for (const std::string& page : CStyleSheetRenderer::render(*example(name), {}, CStyleSheetRenderer::Format::png))
+        {
+            const Image image = read_png(page);
+            EXPECT_EQ(cairo_image_surface_get_width(image.get()), 1240) << name;
+            EXPECT_EQ(cairo_image_surface_get_height(image.get()), 1754) << name;
+        }
+    }
+
     const auto table = example("drafting-line-styles.stb");
     const Image image = read_png(render_one(*table, CStyleSheetRenderer::Format::png));
     const CSheetLayout layout(*CSheetLayout::find_page("a4"), CSheetLayout::default_columns, 7);
