@@ -52,9 +52,10 @@ END_MESSAGE_MAP()
 
 namespace
 {
-constexpr int kPenMax = 32;
-constexpr int kVirtualPenMax = 255;
-constexpr int kScreeningMax = 100;
+// The ranges every way of editing a table enforces.
+constexpr int kPenMax = CFormStyle::kMaxPen;
+constexpr int kVirtualPenMax = CFormStyle::kMaxVirtualPen;
+constexpr int kScreeningMax = CFormStyle::kMaxScreening;
 constexpr int kScreeningPageStep = 20;
 constexpr int kScreeningLineStep = 5;
 constexpr int kMinColumnWidth = 2;

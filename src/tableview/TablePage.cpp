@@ -180,12 +180,9 @@ void CTablePage::CreateEditors()
     CreateCombo(m_comboEndStyle, CTableListCtrl::IDC_END_STYLE, true);
     CreateCombo(m_comboJoinStyle, CTableListCtrl::IDC_JOIN_STYLE, true);
     CreateCombo(m_comboFillStyle, CTableListCtrl::IDC_FILL_STYLE, true);
-    constexpr int kMaxPen = 32;
-    constexpr int kMaxVirtualPen = 255;
-    constexpr int kMaxScreening = 100;
-    CreateNumberEdit(m_editPen, m_spinPen, CTableListCtrl::IDC_PEN, kMaxPen);
-    CreateNumberEdit(m_editVirtualPen, m_spinVirtualPen, CTableListCtrl::IDC_VIRTUAL_PEN, kMaxVirtualPen);
-    CreateNumberEdit(m_editScreening, m_spinScreening, CTableListCtrl::IDC_SCREENING, kMaxScreening);
+    CreateNumberEdit(m_editPen, m_spinPen, CTableListCtrl::IDC_PEN, CFormStyle::kMaxPen);
+    CreateNumberEdit(m_editVirtualPen, m_spinVirtualPen, CTableListCtrl::IDC_VIRTUAL_PEN, CFormStyle::kMaxVirtualPen);
+    CreateNumberEdit(m_editScreening, m_spinScreening, CTableListCtrl::IDC_SCREENING, CFormStyle::kMaxScreening);
     m_editScreening.m_nPageStep = 20;
     m_editScreening.m_nLineStep = 5;
     m_editScreening.m_bZeroText = FALSE;
