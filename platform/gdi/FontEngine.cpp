@@ -49,6 +49,7 @@ FontEngine::FontEngine(std::string family, std::string monoFamily)
 
 FontEngine::~FontEngine() {
   m_faces.clear();
+  if (m_fallbackFonts) FcFontSetDestroy(m_fallbackFonts);
   FT_Done_FreeType(m_library);
 }
 
@@ -82,13 +83,56 @@ const std::string& FontEngine::FileFor(const Style& style) {
 }
 
 FontFace& FontEngine::Face(const Style& style, int pixelEm) {
-  pixelEm = std::clamp(pixelEm, 1, kMaxPixelEm);
-  const std::string& file = FileFor(style);
-  auto key = std::make_tuple(file, pixelEm);
+  return FaceOfFile(FileFor(style), std::clamp(pixelEm, 1, kMaxPixelEm), true);
+}
+
+FontFace& FontEngine::FaceOfFile(const std::string& file, int pixelEm, bool withFallback) {
+  auto key = std::make_tuple(file, pixelEm, withFallback);
   auto it = m_faces.find(key);
   if (it != m_faces.end()) return *it->second;
   auto face = std::make_unique<FontFace>(m_library, file, pixelEm);
+  if (withFallback) face->SetFallback([this, pixelEm](wchar_t c) { return FallbackFace(c, pixelEm); });
   return *m_faces.emplace(std::move(key), std::move(face)).first->second;
+}
+
+FontFace* FontEngine::FallbackFace(wchar_t c, int pixelEm) {
+  const std::string& file = FallbackFileFor(c);
+  if (file.empty()) return nullptr;
+  try {
+    return &FaceOfFile(file, pixelEm, false);
+  } catch (const std::runtime_error&) {
+    return nullptr;  // a listed file FreeType cannot open draws as a missing glyph
+  }
+}
+
+const std::string& FontEngine::FallbackFileFor(wchar_t c) {
+  // Bounded: a text of many distinct rare characters cannot grow the table for ever.
+  constexpr std::size_t kMaxRemembered = 1 << 16;
+  auto it = m_fallbackFiles.find(c);
+  if (it != m_fallbackFiles.end()) return it->second;
+  if (m_fallbackFiles.size() >= kMaxRemembered) m_fallbackFiles.clear();
+  if (!m_fallbackFontsSorted) {
+    m_fallbackFontsSorted = true;
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(m_family.c_str()));
+    FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    m_fallbackFonts = FcFontSort(nullptr, pattern, FcFalse, nullptr, &result);
+    FcPatternDestroy(pattern);
+  }
+  std::string file;
+  for (int i = 0; m_fallbackFonts && i < m_fallbackFonts->nfont && file.empty(); ++i) {
+    FcPattern* font = m_fallbackFonts->fonts[i];
+    FcCharSet* chars = nullptr;
+    FcChar8* path = nullptr;
+    FcBool scalable = FcFalse;
+    if (FcPatternGetCharSet(font, FC_CHARSET, 0, &chars) != FcResultMatch || !FcCharSetHasChar(chars, c)) continue;
+    if (FcPatternGetBool(font, FC_SCALABLE, 0, &scalable) == FcResultMatch && !scalable) continue;
+    if (FcPatternGetString(font, FC_FILE, 0, &path) == FcResultMatch) file = reinterpret_cast<const char*>(path);
+  }
+  return m_fallbackFiles.emplace(c, std::move(file)).first->second;
 }
 
 FontEngine::Style FontEngine::StyleOf(const LOGFONTW& font) {

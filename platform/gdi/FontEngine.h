@@ -3,10 +3,12 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 
 #include "platform/gdi/FontFace.h"
 
 struct LOGFONTW;
+struct _FcFontSet;
 
 // FreeType with fontconfig: finds the font files and keeps one FontFace (and so one glyph
 // cache) per file and pixel size. Every face name maps to the sans family, or to the
@@ -38,14 +40,22 @@ public:
   // The face a logical font asks for: a negative height is the em, a positive one the cell.
   FontFace& FaceFor(const LOGFONTW& font);
   static Style StyleOf(const LOGFONTW& font);
+  // The font file fontconfig ranks first among those that have c, for text in the sans
+  // family; empty when none has it. Asked once per character.
+  const std::string& FallbackFileFor(wchar_t c);
 
 private:
   const std::string& FileFor(const Style& style);
   std::string Match(const std::string& family, const Style& style) const;
+  FontFace* FallbackFace(wchar_t c, int pixelEm);
+  FontFace& FaceOfFile(const std::string& file, int pixelEm, bool withFallback);
 
   FT_LibraryRec_* m_library = nullptr;
   std::string m_family;
   std::string m_monoFamily;
   std::map<Style, std::string> m_files;
-  std::map<std::tuple<std::string, int>, std::unique_ptr<FontFace>> m_faces;
+  std::map<std::tuple<std::string, int, bool>, std::unique_ptr<FontFace>> m_faces;
+  _FcFontSet* m_fallbackFonts = nullptr;  // sorted by fontconfig, made when first needed
+  bool m_fallbackFontsSorted = false;
+  std::unordered_map<wchar_t, std::string> m_fallbackFiles;
 };

@@ -45,7 +45,11 @@ const FontFace::Glyph& FontFace::LoadGlyph(wchar_t c) {
   auto it = m_glyphs.find(c);
   if (it != m_glyphs.end()) return it->second;
   Glyph glyph;
-  if (FT_Load_Char(m_face, static_cast<FT_ULong>(c), FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT) == 0) {
+  // Control characters are never looked for elsewhere; other missing ones are.
+  FontFace* other = static_cast<std::uint32_t>(c) >= 0x20 && m_fallback && !HasGlyph(c) ? m_fallback(c) : nullptr;
+  if (other && other != this) {
+    glyph = other->GetGlyph(c);
+  } else if (FT_Load_Char(m_face, static_cast<FT_ULong>(c), FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT) == 0) {
     const FT_GlyphSlot slot = m_face->glyph;
     const FT_Bitmap& bitmap = slot->bitmap;
     glyph.advance = RoundPixels(slot->advance.x);
@@ -66,6 +70,8 @@ const FontFace::Glyph& FontFace::LoadGlyph(wchar_t c) {
   }
   return kept;
 }
+
+bool FontFace::HasGlyph(wchar_t c) const { return FT_Get_Char_Index(m_face, static_cast<FT_ULong>(c)) != 0; }
 
 int FontFace::TextWidth(std::wstring_view text) {
   int width = 0;

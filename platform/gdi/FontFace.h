@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -54,6 +55,11 @@ public:
     return GetGlyph(c).advance;
   }
   int TextWidth(std::wstring_view text);
+  // Where glyphs this font lacks come from: a face of another font at the same size, or
+  // null. Each missing character is asked for once; its glyph is kept here.
+  using Fallback = std::function<FontFace*(wchar_t)>;
+  void SetFallback(Fallback fallback) { m_fallback = std::move(fallback); }
+  bool HasGlyph(wchar_t c) const;
   // DrawText's lines for this face, kept for texts drawn again.
   TextLayoutCache& Layouts() { return m_layouts; }
 
@@ -74,4 +80,5 @@ private:
   std::array<const Glyph*, 256> m_latinGlyphs{};  // into m_glyphs, whose nodes stay put
   std::unordered_map<wchar_t, Glyph> m_glyphs;
   TextLayoutCache m_layouts;
+  Fallback m_fallback;
 };

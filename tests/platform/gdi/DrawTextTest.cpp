@@ -262,3 +262,36 @@ TEST_F(DrawTextTest, RepeatedTextsFollowTheirWidthAndFormat) {
 }
 
 }  // namespace
+
+namespace {
+
+// Characters the sans font lacks come from the font fontconfig ranks first for them, at
+// the same size and on the same baseline, instead of the missing-glyph box.
+TEST_F(DrawTextTest, CharactersTheFontLacksComeFromAFallbackFont) {
+  FontEngine& engine = FontEngine::Instance();
+  if (engine.FallbackFileFor(L'\u4E2D').empty())
+    GTEST_SKIP() << "no installed font has U+4E2D (scripts/install-deps.sh installs fonts-wqy-microhei)";
+  FontFace& face = CFont::FaceOf(reinterpret_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)));
+  ASSERT_FALSE(face.HasGlyph(L'\u4E2D'));
+  ASSERT_TRUE(face.HasGlyph(L'A'));
+  // Two different ideographs draw different ink, which two missing-glyph boxes would not.
+  auto inkOf = [&](const wchar_t* text) {
+    surface.Fill(kPaper);
+    CRect r(0, 0, 200, 20);
+    dc.DrawText(text, -1, &r, DT_SINGLELINE | DT_NOPREFIX);
+    std::vector<std::uint32_t> pixels;
+    for (int y = 0; y < 20; ++y)
+      for (int x = 0; x < 20; ++x) pixels.push_back(surface.GetPixel(x, y));
+    return pixels;
+  };
+  const auto middle = inkOf(L"\u4E2D"), text = inkOf(L"\u6587");
+  EXPECT_NE(middle, text);
+  EXPECT_FALSE(Ink().IsRectEmpty());
+  // An ideograph is about one em wide, and its ink stays within the line's height.
+  const int advance = dc.GetTextExtent(L"\u4E2D").cx;
+  EXPECT_GE(advance, FontEngine::kDefaultPixelEm - 1);
+  EXPECT_LE(advance, FontEngine::kDefaultPixelEm + 3);
+  EXPECT_LE(Ink().bottom, LineHeight() + 1);
+}
+
+}  // namespace
