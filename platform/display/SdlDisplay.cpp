@@ -4,7 +4,6 @@
 
 #include <stdexcept>
 
-#include "platform/display/SdlScreen.h"
 
 namespace {
 
@@ -21,10 +20,8 @@ std::string ScreenLibraryPath() {
   return kScreenLibrary;
 }
 
-using OpenScreen = SdlScreen* (*)(std::string*);
-
 // Loaded once and kept: SDL's own clean-up runs when the screen is destroyed.
-OpenScreen ScreenEntryPoint() {
+void* ScreenEntryPoint(const char* name) {
   static void* library = nullptr;
   if (!library) {
     const std::string path = ScreenLibraryPath();
@@ -34,16 +31,19 @@ OpenScreen ScreenEntryPoint() {
       throw std::runtime_error("cannot load the screen library " + path + ": " + (why ? why : "unknown error"));
     }
   }
-  auto open = reinterpret_cast<OpenScreen>(dlsym(library, "TabrixOpenSdlScreen"));
-  if (!open) throw std::runtime_error(std::string("the screen library has no entry point ") + kScreenLibrary);
-  return open;
+  void* entry = dlsym(library, name);
+  if (!entry) throw std::runtime_error(std::string("the screen library ") + kScreenLibrary + " has no " + name);
+  return entry;
 }
 
 }  // namespace
 
 SdlDisplay::SdlDisplay() {
+  auto open = reinterpret_cast<Display* (*)(std::string*)>(ScreenEntryPoint("TabrixOpenSdlScreen"));
+  m_pixelsSent =
+      reinterpret_cast<std::int64_t (*)(const Display*)>(ScreenEntryPoint("TabrixSdlScreenPixelsSent"));
   std::string error;
-  m_screen.reset(ScreenEntryPoint()(&error));
+  m_screen.reset(open(&error));
   if (!m_screen) throw std::runtime_error(error.empty() ? "cannot open the screen" : error);
 }
 
@@ -67,4 +67,4 @@ void SdlDisplay::SetCursorImage(UINT key, const Surface& image, const std::vecto
 bool SdlDisplay::WaitForInput(std::optional<std::int64_t> timeoutMs) { return m_screen->WaitForInput(timeoutMs); }
 void SdlDisplay::SetClipboardText(const std::wstring& text) { m_screen->SetClipboardText(text); }
 std::optional<std::wstring> SdlDisplay::ClipboardText() { return m_screen->ClipboardText(); }
-std::int64_t SdlDisplay::PixelsSent() const { return m_screen->PixelsSent(); }
+std::int64_t SdlDisplay::PixelsSent() const { return m_pixelsSent(m_screen.get()); }

@@ -6,8 +6,6 @@
 
 #include "platform/win/Display.h"
 
-class SdlScreen;
-
 // The desktop screen. SDL and the window system libraries it brings (X11, Wayland,
 // sound) are loaded only when one is made, from the library beside this one, so that
 // runs without a screen never load them.
@@ -38,5 +36,6 @@ public:
   std::int64_t PixelsSent() const;
 
 private:
-  std::unique_ptr<SdlScreen> m_screen;
+  std::unique_ptr<Display> m_screen;  // the SdlScreen of the screen library
+  std::int64_t (*m_pixelsSent)(const Display*) = nullptr;
 };

@@ -423,11 +423,15 @@ std::optional<std::wstring> SdlScreen::ClipboardText() {
   return wide;
 }
 
-SdlScreen* TabrixOpenSdlScreen(std::string* error) {
+Display* TabrixOpenSdlScreen(std::string* error) {
   try {
     return new SdlScreen();
   } catch (const std::exception& e) {
     if (error) *error = e.what();
     return nullptr;
   }
+}
+
+std::int64_t TabrixSdlScreenPixelsSent(const Display* screen) {
+  return static_cast<const SdlScreen*>(screen)->PixelsSent();
 }

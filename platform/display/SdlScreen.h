@@ -9,9 +9,9 @@
 // The desktop screen through SDL2: every visible top-level window of ours is a
 // borderless SDL window at the same screen position (our window system draws captions
 // and frames itself), and SDL input becomes our raw input. SDL stays behind this class,
-// in a library of its own that SdlDisplay loads when a screen is used; SdlDisplay calls it
-// through its virtual functions only, so that it needs none of its symbols.
-class SdlScreen : public Display {
+// in a library of its own that SdlDisplay loads when a screen is used; SdlDisplay knows it
+// only as a Display and through the entry points below, so that it needs none of its symbols.
+class SdlScreen final : public Display {
 public:
   // Throws std::runtime_error saying why when there is no screen to open.
   SdlScreen();
@@ -34,12 +34,14 @@ public:
   std::optional<std::wstring> ClipboardText() override;
 
   // Pixels handed to the screen so far (uploads and copies), for measuring presents.
-  virtual std::int64_t PixelsSent() const;
+  std::int64_t PixelsSent() const;
 
 private:
   struct State;
   std::unique_ptr<State> m_state;
 };
 
-// The entry point SdlDisplay looks up: a new screen, or null with the reason in *error.
-extern "C" SdlScreen* TabrixOpenSdlScreen(std::string* error);
+// The entry points SdlDisplay looks up: a new screen, or null with the reason in *error;
+// and the pixels a screen handed on so far.
+extern "C" Display* TabrixOpenSdlScreen(std::string* error);
+extern "C" std::int64_t TabrixSdlScreenPixelsSent(const Display* screen);
