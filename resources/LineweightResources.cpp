@@ -6,46 +6,52 @@
 #include "platform/dlg/Dialog.h"
 #include "resources/ResourceParts.h"
 
-namespace {
+namespace
+{
 
 DialogItemTemplate Item(const wchar_t* className, int id, DWORD style, short x, short y, short cx, short cy,
-                        const wchar_t* text = L"") {
-  DialogItemTemplate item;
-  item.className = className;
-  item.text = text;
-  item.id = id;
-  item.style = WS_CHILD | WS_VISIBLE | style;
-  item.x = x;
-  item.y = y;
-  item.cx = cx;
-  item.cy = cy;
-  return item;
+                        const wchar_t* text = L"")
+{
+    DialogItemTemplate item;
+    item.className = className;
+    item.text = text;
+    item.id = id;
+    item.style = WS_CHILD | WS_VISIBLE | style;
+    item.x = x;
+    item.y = y;
+    item.cx = cx;
+    item.cy = cy;
+    return item;
 }
 
 // The list of the 27 values at the left, what can be done with them at the right; the
 // list is high enough for about a dozen values at once.
-DialogTemplate LineweightDialog() {
-  DialogTemplate t;
-  t.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
-  t.cx = 236;
-  t.cy = 178;
-  t.title = Tr(L"Edit Lineweights", L"Linienstärken bearbeiten");
-  t.items = {
-      Item(WC_STATIC, 0xFFFF, SS_LEFT, 7, 7, 120, 8, Tr(L"&Lineweights:", L"&Linienstärken:")),
-      Item(WC_LISTVIEW, 1604,
-           LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_EDITLABELS | LVS_NOSORTHEADER | WS_BORDER |
-               WS_TABSTOP | WS_GROUP,
-           7, 18, 120, 153),
-      Item(WC_BUTTON, 0xFFFF, BS_GROUPBOX, 135, 14, 94, 40, Tr(L"Units for listing", L"Einheiten der Liste")),
-      Item(WC_BUTTON, 1605, BS_AUTORADIOBUTTON | WS_TABSTOP | WS_GROUP, 142, 26, 80, 10, Tr(L"&Millimetres", L"&Millimeter")),
-      Item(WC_BUTTON, 1606, BS_AUTORADIOBUTTON, 142, 39, 80, 10, Tr(L"I&nches", L"&Zoll")),
-      Item(WC_BUTTON, 1602, BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, 135, 62, 94, 14, Tr(L"&Edit Lineweight", L"Linienstärke &bearbeiten")),
-      Item(WC_BUTTON, 1603, BS_PUSHBUTTON | WS_TABSTOP, 135, 80, 94, 14, Tr(L"&Sort Lineweights", L"Linienstärken &sortieren")),
-      Item(WC_BUTTON, IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 135, 121, 94, 14, L"OK"),
-      Item(WC_BUTTON, IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP, 135, 139, 94, 14, Tr(L"Cancel", L"Abbrechen")),
-      Item(WC_BUTTON, 9, BS_PUSHBUTTON | WS_TABSTOP, 135, 157, 94, 14, Tr(L"&Help", L"&Hilfe")),
-  };
-  return t;
+DialogTemplate LineweightDialog()
+{
+    DialogTemplate t;
+    t.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+    t.cx = 236;
+    t.cy = 178;
+    t.title = Tr(L"Edit Lineweights", L"Linienstärken bearbeiten");
+    t.items = {
+        Item(WC_STATIC, 0xFFFF, SS_LEFT, 7, 7, 120, 8, Tr(L"&Lineweights:", L"&Linienstärken:")),
+        Item(WC_LISTVIEW, 1604,
+             LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_EDITLABELS | LVS_NOSORTHEADER | WS_BORDER |
+                 WS_TABSTOP | WS_GROUP,
+             7, 18, 120, 153),
+        Item(WC_BUTTON, 0xFFFF, BS_GROUPBOX, 135, 14, 94, 40, Tr(L"Units for listing", L"Einheiten der Liste")),
+        Item(WC_BUTTON, 1605, BS_AUTORADIOBUTTON | WS_TABSTOP | WS_GROUP, 142, 26, 80, 10,
+             Tr(L"&Millimetres", L"&Millimeter")),
+        Item(WC_BUTTON, 1606, BS_AUTORADIOBUTTON, 142, 39, 80, 10, Tr(L"I&nches", L"&Zoll")),
+        Item(WC_BUTTON, 1602, BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, 135, 62, 94, 14,
+             Tr(L"&Edit Lineweight", L"Linienstärke &bearbeiten")),
+        Item(WC_BUTTON, 1603, BS_PUSHBUTTON | WS_TABSTOP, 135, 80, 94, 14,
+             Tr(L"&Sort Lineweights", L"Linienstärken &sortieren")),
+        Item(WC_BUTTON, IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 135, 121, 94, 14, L"OK"),
+        Item(WC_BUTTON, IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP, 135, 139, 94, 14, Tr(L"Cancel", L"Abbrechen")),
+        Item(WC_BUTTON, 9, BS_PUSHBUTTON | WS_TABSTOP, 135, 157, 94, 14, Tr(L"&Help", L"&Hilfe")),
+    };
+    return t;
 }
 
 constexpr MenuTemplateItem kLineweightCommands[] = {
@@ -57,19 +63,21 @@ constexpr MenuTemplate kLineweightContext = MakeMenuTemplate(kLineweightMenu);
 
 }  // namespace
 
-std::span<const ResourceEntry> LineweightResources() {
-  static const DialogTemplate dialog = LineweightDialog();
-  static const ResourceEntry entries[] = {
-      {ResourceType::Dialog, 1600, &dialog, sizeof(dialog)},
-      {ResourceType::Menu, 1451, &kLineweightContext, sizeof(kLineweightContext)},
-      // Column titles; 1703 is also the caption of the range message.
-      Text(1702, "In use", "Verwendet"),
-      Text(1703, "Lineweight", "Linienstärke"),
-      // %1: the largest lineweight in millimetres, %2: the same in inches.
-      Text(1704, "A lineweight is a number from 0 to %1!d! millimetres (0 to %2!.4f! inches), "
-                 "written with digits and at most one decimal point, such as 0.25 or .5.",
-           "Eine Linienstärke ist eine Zahl von 0 bis %1!d! Millimeter (0 bis %2!.4f! Zoll), geschrieben "
-           "mit Ziffern und höchstens einem Dezimalpunkt, etwa 0.25 oder .5."),
-  };
-  return entries;
+std::span<const ResourceEntry> LineweightResources()
+{
+    static const DialogTemplate dialog = LineweightDialog();
+    static const ResourceEntry entries[] = {
+        {ResourceType::Dialog, 1600, &dialog, sizeof(dialog)},
+        {ResourceType::Menu, 1451, &kLineweightContext, sizeof(kLineweightContext)},
+        // Column titles; 1703 is also the caption of the range message.
+        Text(1702, "In use", "Verwendet"),
+        Text(1703, "Lineweight", "Linienstärke"),
+        // %1: the largest lineweight in millimetres, %2: the same in inches.
+        Text(1704,
+             "A lineweight is a number from 0 to %1!d! millimetres (0 to %2!.4f! inches), "
+             "written with digits and at most one decimal point, such as 0.25 or .5.",
+             "Eine Linienstärke ist eine Zahl von 0 bis %1!d! Millimeter (0 bis %2!.4f! Zoll), geschrieben "
+             "mit Ziffern und höchstens einem Dezimalpunkt, etwa 0.25 oder .5."),
+    };
+    return entries;
 }

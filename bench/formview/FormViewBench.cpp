@@ -23,122 +23,141 @@
 #include "src/host/TabrixEntryPoints.h"
 #include "src/main/TabrixDlg.h"
 
-namespace {
+namespace
+{
 
 constexpr int kStyles = 255;
 
-void Pump() {
-  MSG msg;
-  while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
-    TranslateMessage(&msg);
-    DispatchMessage(&msg);
-  }
-  UpdateAllWindows();
+void Pump()
+{
+    MSG msg;
+    while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
+    {
+        TranslateMessage(&msg);
+        DispatchMessage(&msg);
+    }
+    UpdateAllWindows();
 }
 
 // One modeless editor on a table of 255 styles whose values differ from style to style,
 // so that merging them leaves varies markers behind.
-class Editor {
+class Editor
+{
 public:
-  Editor() {
-    char pattern[] = "/tmp/tabrix-bench-XXXXXX";
-    m_folder = mkdtemp(pattern);
-    setenv("XDG_CONFIG_HOME", pattern, 1);
-    RunProgramModuleEntries(true);
-    VX_Smart_Pointer<VX_Style_Sheet_Imp> table(new VX_Style_Sheet_Imp(true));
-    VX_Named_Object_List<VX_Plot_Style> list;
-    for (int i = 1; i <= kStyles; ++i) {
-      VX_Smart_Pointer<VX_Plot_Style> style(new VX_Plot_Style_Imp(L"Pen_" + std::to_wstring(i)));
-      style->set_lineweight(i % 28);
-      style->set_screening(i % 101);
-      style->set_description(L"Style number " + std::to_wstring(i));
-      list.append(style);
+    Editor()
+    {
+        char pattern[] = "/tmp/tabrix-bench-XXXXXX";
+        m_folder = mkdtemp(pattern);
+        setenv("XDG_CONFIG_HOME", pattern, 1);
+        RunProgramModuleEntries(true);
+        VX_Smart_Pointer<VX_Style_Sheet_Imp> table(new VX_Style_Sheet_Imp(true));
+        VX_Named_Object_List<VX_Plot_Style> list;
+        for (int i = 1; i <= kStyles; ++i)
+        {
+            VX_Smart_Pointer<VX_Plot_Style> style(new VX_Plot_Style_Imp(L"Pen_" + std::to_wstring(i)));
+            style->set_lineweight(i % 28);
+            style->set_screening(i % 101);
+            style->set_description(L"Style number " + std::to_wstring(i));
+            list.append(style);
+        }
+        table->set_styles(list);
+        const std::wstring path = Utf8ToWide((m_folder / "bench.ctb").string());
+        CTableWriter::save(*table, path);
+        VX_Smart_Pointer<VX_Plot_Config_Manager> manager(new VX_Plot_Config_Manager_Imp);
+        VX_Smart_Pointer<VX_Thin_Plot_Config_Manager> services(new VX_Thin_Plot_Config_Manager_Imp);
+        VX_Smart_Pointer<VX_Style_Sheet_Source> source(new VX_Style_Sheet_Source_Imp(path));
+        m_dialog =
+            reinterpret_cast<CTabrixDlg*>(TabrixEx(path.c_str(), manager, source, services, false, CString(), L""));
+        m_dialog->SetWindowPos(nullptr, 0, 0, 1024, 768, SWP_NOZORDER | SWP_NOMOVE);
+        Pump();
+        ShowTab(CTabrixDlg::kTabFormView);
+        for (HWND child = GetWindow(m_dialog->m_hWnd, GW_CHILD); child && !m_page;
+             child = GetWindow(child, GW_HWNDNEXT))
+            if (GetDlgItem(child, CFormPage::IDC_STYLE_LIST))
+                m_page = DYNAMIC_DOWNCAST(CFormPage, CWnd::FromHandlePermanent(child));
     }
-    table->set_styles(list);
-    const std::wstring path = Utf8ToWide((m_folder / "bench.ctb").string());
-    CTableWriter::save(*table, path);
-    VX_Smart_Pointer<VX_Plot_Config_Manager> manager(new VX_Plot_Config_Manager_Imp);
-    VX_Smart_Pointer<VX_Thin_Plot_Config_Manager> services(new VX_Thin_Plot_Config_Manager_Imp);
-    VX_Smart_Pointer<VX_Style_Sheet_Source> source(new VX_Style_Sheet_Source_Imp(path));
-    m_dialog = reinterpret_cast<CTabrixDlg*>(TabrixEx(path.c_str(), manager, source, services, false, CString(), L""));
-    m_dialog->SetWindowPos(nullptr, 0, 0, 1024, 768, SWP_NOZORDER | SWP_NOMOVE);
-    Pump();
-    ShowTab(CTabrixDlg::kTabFormView);
-    for (HWND child = GetWindow(m_dialog->m_hWnd, GW_CHILD); child && !m_page; child = GetWindow(child, GW_HWNDNEXT))
-      if (GetDlgItem(child, CFormPage::IDC_STYLE_LIST))
-        m_page = DYNAMIC_DOWNCAST(CFormPage, CWnd::FromHandlePermanent(child));
-  }
-  ~Editor() {
-    VX_Smart_Pointer<VX_Style_Sheet_Configuration> table;
-    CString path;
-    EndStyDialog(m_dialog, table, path, 2);
-    Pump();
-    RunProgramModuleEntries(false);
-    std::error_code error;
-    std::filesystem::remove_all(m_folder, error);
-  }
-  void ShowTab(int index) {
-    m_dialog->GetTab().SetActiveTab(index);
-    UpdateAllWindows();
-  }
-  CFormPage& Page() { return *m_page; }
+    ~Editor()
+    {
+        VX_Smart_Pointer<VX_Style_Sheet_Configuration> table;
+        CString path;
+        EndStyDialog(m_dialog, table, path, 2);
+        Pump();
+        RunProgramModuleEntries(false);
+        std::error_code error;
+        std::filesystem::remove_all(m_folder, error);
+    }
+    void ShowTab(int index)
+    {
+        m_dialog->GetTab().SetActiveTab(index);
+        UpdateAllWindows();
+    }
+    CFormPage& Page() { return *m_page; }
 
 private:
-  std::filesystem::path m_folder;
-  CTabrixDlg* m_dialog = nullptr;
-  CFormPage* m_page = nullptr;
+    std::filesystem::path m_folder;
+    CTabrixDlg* m_dialog = nullptr;
+    CFormPage* m_page = nullptr;
 };
 
-Editor& TheEditor() {
-  static Editor editor;
-  return editor;
+Editor& TheEditor()
+{
+    static Editor editor;
+    return editor;
 }
 
-void BM_ActivateFormView255(benchmark::State& state) {
-  Editor& editor = TheEditor();
-  for (auto _ : state) {
-    state.PauseTiming();
-    editor.ShowTab(CTabrixDlg::kTabGeneral);
-    state.ResumeTiming();
-    editor.ShowTab(CTabrixDlg::kTabFormView);
-  }
-  benchmark::DoNotOptimize(editor.Page().GetStyleList().GetItemCount());
+void BM_ActivateFormView255(benchmark::State& state)
+{
+    Editor& editor = TheEditor();
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        editor.ShowTab(CTabrixDlg::kTabGeneral);
+        state.ResumeTiming();
+        editor.ShowTab(CTabrixDlg::kTabFormView);
+    }
+    benchmark::DoNotOptimize(editor.Page().GetStyleList().GetItemCount());
 }
 BENCHMARK(BM_ActivateFormView255)->Unit(benchmark::kMillisecond);
 
 // Every item's selected state goes on, one notification (and one merge) each; then the
 // page's 50 ms timer writes the merged record into the controls and everything repaints.
-void BM_SelectAll255WithRefresh(benchmark::State& state) {
-  Editor& editor = TheEditor();
-  CFormPage& page = editor.Page();
-  CFormListCtrl& list = page.GetStyleList();
-  for (auto _ : state) {
-    state.PauseTiming();
-    SelectSingleItem(list, 0);
-    page.OnFenuiTimer(CFormPage::kTimerId);
-    UpdateAllWindows();
-    state.ResumeTiming();
-    list.SetItemState(-1, LVIS_SELECTED, LVIS_SELECTED);
-    page.OnFenuiTimer(CFormPage::kTimerId);
-    UpdateAllWindows();
-  }
-  benchmark::DoNotOptimize(page.GetSelection().size());
+void BM_SelectAll255WithRefresh(benchmark::State& state)
+{
+    Editor& editor = TheEditor();
+    CFormPage& page = editor.Page();
+    CFormListCtrl& list = page.GetStyleList();
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        SelectSingleItem(list, 0);
+        page.OnFenuiTimer(CFormPage::kTimerId);
+        UpdateAllWindows();
+        state.ResumeTiming();
+        list.SetItemState(-1, LVIS_SELECTED, LVIS_SELECTED);
+        page.OnFenuiTimer(CFormPage::kTimerId);
+        UpdateAllWindows();
+    }
+    benchmark::DoNotOptimize(page.GetSelection().size());
 }
 BENCHMARK(BM_SelectAll255WithRefresh)->Unit(benchmark::kMillisecond);
 
-void BM_StoreStyleList255(benchmark::State& state) {
-  Editor& editor = TheEditor();
-  for (auto _ : state) editor.Page().StoreStyleList();
+void BM_StoreStyleList255(benchmark::State& state)
+{
+    Editor& editor = TheEditor();
+    for (auto _ : state)
+        editor.Page().StoreStyleList();
 }
 BENCHMARK(BM_StoreStyleList255)->Unit(benchmark::kMillisecond);
 
-void BM_RepaintFormView1024x768(benchmark::State& state) {
-  Editor& editor = TheEditor();
-  CFormPage& page = editor.Page();
-  for (auto _ : state) {
-    page.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
-    UpdateAllWindows();
-  }
+void BM_RepaintFormView1024x768(benchmark::State& state)
+{
+    Editor& editor = TheEditor();
+    CFormPage& page = editor.Page();
+    for (auto _ : state)
+    {
+        page.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+        UpdateAllWindows();
+    }
 }
 BENCHMARK(BM_RepaintFormView1024x768)->Unit(benchmark::kMillisecond);
 

@@ -75,8 +75,7 @@ CFormPage::CFormPage(const CString& strTablePath, VX_Smart_Pointer<VX_Plot_Confi
       m_spTable(std::move(spTable)),
       m_spServices(std::move(spServices)),
       m_strTablePath(strTablePath)
-{
-}
+{}
 
 CFormPage::~CFormPage()
 {
@@ -451,10 +450,14 @@ void CFormPage::BuildEditRecord()
 void CFormPage::SetVariesStates()
 {
     const std::pair<CFormComboBox*, int> combos[] = {
-        {&m_comboDither, m_styleEdit.m_nDither},         {&m_comboGrayscale, m_styleEdit.m_nGrayscale},
-        {&m_comboLinetype, m_styleEdit.m_nLinetype},     {&m_comboAdaptive, m_styleEdit.m_nAdaptive},
-        {&m_comboLineweight, m_styleEdit.m_nLineweight}, {&m_comboEndStyle, m_styleEdit.m_nEndStyle},
-        {&m_comboJoinStyle, m_styleEdit.m_nJoinStyle},   {&m_comboFillStyle, m_styleEdit.m_nFillStyle},
+        {&m_comboDither, m_styleEdit.m_nDither},
+        {&m_comboGrayscale, m_styleEdit.m_nGrayscale},
+        {&m_comboLinetype, m_styleEdit.m_nLinetype},
+        {&m_comboAdaptive, m_styleEdit.m_nAdaptive},
+        {&m_comboLineweight, m_styleEdit.m_nLineweight},
+        {&m_comboEndStyle, m_styleEdit.m_nEndStyle},
+        {&m_comboJoinStyle, m_styleEdit.m_nJoinStyle},
+        {&m_comboFillStyle, m_styleEdit.m_nFillStyle},
         {&m_comboColor, m_styleEdit.m_crColor == CFormStyle::kVariesColor ? -1 : 0},
     };
     for (const auto& [pCombo, nValue] : combos)
@@ -615,10 +618,9 @@ void CFormPage::UpdateCommands()
 void CFormPage::EnableControls(bool bEnable)
 {
     CWnd* const controls[] = {
-        &m_editDescription, &m_comboColor,      &m_comboDither,   &m_comboGrayscale, &m_editPen,
-        &m_spinPen,         &m_editVirtualPen,  &m_spinVirtualPen, &m_editScreening, &m_spinScreening,
-        &m_comboLinetype,   &m_comboAdaptive,   &m_comboLineweight, &m_comboEndStyle, &m_comboJoinStyle,
-        &m_comboFillStyle,
+        &m_editDescription, &m_comboColor,     &m_comboDither,    &m_comboGrayscale, &m_editPen,       &m_spinPen,
+        &m_editVirtualPen,  &m_spinVirtualPen, &m_editScreening,  &m_spinScreening,  &m_comboLinetype, &m_comboAdaptive,
+        &m_comboLineweight, &m_comboEndStyle,  &m_comboJoinStyle, &m_comboFillStyle,
     };
     for (CWnd* pControl : controls)
     {

@@ -15,8 +15,7 @@ int GetFocusIndex(const CListCtrl& list)
 
 void SelectSingleItem(CListCtrl& list, int nIndex)
 {
-    for (int nItem = list.GetNextItem(-1, LVNI_SELECTED); nItem >= 0;
-         nItem = list.GetNextItem(nItem, LVNI_SELECTED))
+    for (int nItem = list.GetNextItem(-1, LVNI_SELECTED); nItem >= 0; nItem = list.GetNextItem(nItem, LVNI_SELECTED))
         list.SetItemState(nItem, 0, LVIS_SELECTED);
     if (nIndex < 0 || nIndex >= list.GetItemCount())
         return;

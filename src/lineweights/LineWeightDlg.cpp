@@ -30,7 +30,8 @@ BEGIN_MESSAGE_MAP(CLineWeightDlg, CFenuiBaseDialog)
     ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
-namespace {
+namespace
+{
 enum : UINT
 {
     IDS_IN_USE_COLUMN = 1702,
@@ -98,7 +99,9 @@ bool SortsBefore(double a, double b)
 
 CLineWeightDlg::CLineWeightDlg(VX_Smart_Pointer<VX_Style_Sheet_Configuration> spTable, int nInitialPosition,
                                CWnd* pParent)
-    : CFenuiBaseDialog(IDD, pParent), m_nInitialPosition(nInitialPosition), m_spTable(std::move(spTable))
+    : CFenuiBaseDialog(IDD, pParent),
+      m_nInitialPosition(nInitialPosition),
+      m_spTable(std::move(spTable))
 {
     for (int i = 0; i < kEntryCount; ++i)
     {
@@ -346,8 +349,9 @@ void CLineWeightDlg::OnFenuiTimer(UINT_PTR nIDEvent)
 
 void CLineWeightDlg::SortEntries()
 {
-    std::stable_sort(m_aEntries.begin(), m_aEntries.end(),
-                     [](const LineweightEntry& a, const LineweightEntry& b) { return SortsBefore(a.dValue, b.dValue); });
+    std::stable_sort(m_aEntries.begin(), m_aEntries.end(), [](const LineweightEntry& a, const LineweightEntry& b) {
+        return SortsBefore(a.dValue, b.dValue);
+    });
     for (int i = 0; i < kEntryCount; ++i)
         m_aEntries[i].nPosition = static_cast<unsigned>(i);
 }

@@ -19,7 +19,8 @@
 #include <memory>
 #include <string>
 
-namespace {
+namespace
+{
 
 constexpr const wchar_t* kTitle = L"Edit Lineweights";
 constexpr const wchar_t* kRefusalCaption = L"Lineweight";
@@ -123,7 +124,10 @@ protected:
         pEditor->GetWindowText(strText);
         return strText.Str();
     }
-    static std::wstring ItemText(CLineWeightDlg& dialog, int nItem) { return dialog.m_list.GetItemText(nItem, 0).Str(); }
+    static std::wstring ItemText(CLineWeightDlg& dialog, int nItem)
+    {
+        return dialog.m_list.GetItemText(nItem, 0).Str();
+    }
 
     Robot m_robot;
     std::unique_ptr<CControlTestParent> m_parent;
@@ -141,11 +145,11 @@ TEST_F(LineWeightDlg, ValuesAreTakenOnlyAsPlainDecimalsFromZeroTo200Millimetres)
         const wchar_t* typed;
         const wchar_t* shown;  // null: refused
     } const cases[] = {
-        {false, L"200", L"200.0000"},  {false, L"200.0001", nullptr}, {false, L".5", L"0.5000"},
-        {false, L"5.", nullptr},       {false, L"-1", nullptr},       {false, L"0", L"0.0000"},
-        {false, L" 0.3 ", L"0.3000"},  {false, L"1e2", nullptr},      {false, L"0,5", nullptr},
-        {false, L"1 2", nullptr},      {false, L"+1", nullptr},       {true, L"0.0394", L"0.0394"},
-        {true, L"7.9", nullptr},       {true, L"7.874", L"7.8740"},
+        {false, L"200", L"200.0000"}, {false, L"200.0001", nullptr}, {false, L".5", L"0.5000"},
+        {false, L"5.", nullptr},      {false, L"-1", nullptr},       {false, L"0", L"0.0000"},
+        {false, L" 0.3 ", L"0.3000"}, {false, L"1e2", nullptr},      {false, L"0,5", nullptr},
+        {false, L"1 2", nullptr},     {false, L"+1", nullptr},       {true, L"0.0394", L"0.0394"},
+        {true, L"7.9", nullptr},      {true, L"7.874", L"7.8740"},
     };
     for (const Case& c : cases)
     {
