@@ -1,17 +1,15 @@
 #include "hostlibs/tablecsv/StyleCsvImportPlan.h"
 
+#include "hostlibs/plotcfg/StyleNameRules.h"
 #include "hostlibs/plotcfg/StyleValueRanges.h"
 #include "hostlibs/plotcfg/StyleVocabulary.h"
 #include "hostlibs/plotcfg/VX_Plot_Style_Imp.h"
 #include "hostlibs/tablecsv/StyleCsvCells.h"
 #include "hostlibs/vexgfx/VX_Palette_Table.h"
-#include "src/host/ReservedNames.h"
-#include "src/model/StyleNames.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <cwchar>
 #include <cwctype>
 
 namespace
@@ -21,18 +19,6 @@ using Column = CStyleCsvColumns::Column;
 
 std::string utf8(const std::wstring& text) { return VX_String::to_utf8(text).value_or("?"); }
 
-bool is_white_space(wchar_t ch) { return ch != 0 && std::wcschr(kWhiteSpaceCharacters, ch) != nullptr; }
-
-std::wstring trimmed_name(const std::wstring& name)
-{
-    std::size_t first = 0, last = name.size();
-    while (first < last && is_white_space(name[first]))
-        ++first;
-    while (last > first && is_white_space(name[last - 1]))
-        --last;
-    return name.substr(first, last - first);
-}
-
 std::wstring lowered(std::wstring text)
 {
     for (wchar_t& ch : text)
@@ -41,27 +27,7 @@ std::wstring lowered(std::wstring text)
 }
 
 // Two names clash when they are equal ignoring case once white space is read as "_".
-std::wstring clash_key(const std::wstring& name)
-{
-    std::wstring key = name;
-    for (wchar_t& ch : key)
-    {
-        if (is_white_space(ch))
-            ch = L'_';
-    }
-    return lowered(std::move(key));
-}
-
-std::wstring object_name_of(const std::wstring& name)
-{
-    std::wstring objectName = name;
-    for (wchar_t& ch : objectName)
-    {
-        if (ch == L' ')
-            ch = L'_';
-    }
-    return objectName;
-}
+std::wstring clash_key(const std::wstring& name) { return lowered(CStyleNameRules::white_space_replaced(name)); }
 
 VX_Plot_Style_Values values_of(const VX_Plot_Style& style)
 {
@@ -162,7 +128,7 @@ void CStyleCsvImportPlan::add_row(std::size_t row, const CCsvRecords::Record& ce
         }
     }
     if (target.spStyle && target.changes.any() && m_table.is_color_dependent() == false &&
-        target.spStyle->get_object_name() == VX_String(CReservedNames::kFixedNames[CReservedNames::kStandardPair]))
+        target.spStyle->get_object_name() == VX_String(CStyleNameRules::standard_name))
         throw CCsvFault(row, nameColumn + 1, "the standard style cannot be changed");
 }
 
@@ -172,7 +138,7 @@ CStyleCsvImportPlan::Target& CStyleCsvImportPlan::target_for(std::size_t row, st
     std::wstring name;
     try
     {
-        name = trimmed_name(CStyleCsvCells::text(cell));
+        name = CStyleNameRules::trimmed(CStyleCsvCells::text(cell));
     }
     catch (const CCsvCellError& error)
     {
@@ -207,7 +173,7 @@ CStyleCsvImportPlan::Target& CStyleCsvImportPlan::new_target(std::size_t row, st
     check_new_name(row, column, name);
     m_clashKeys.emplace(clash_key(name), name);
     Target target;
-    target.values.strObjectName = object_name_of(name);
+    target.values.strObjectName = CStyleNameRules::object_name(name);
     target.values.strName = name;
     m_aTargets.push_back(std::move(target));
     return m_aTargets.back();
@@ -219,12 +185,12 @@ void CStyleCsvImportPlan::check_new_name(std::size_t row, std::size_t column, co
     const std::string shown = "\"" + utf8(name) + "\"";
     if (name.empty())
         throw CCsvFault(row, column, "a style needs a name");
-    if (name.size() > static_cast<std::size_t>(kMaxStyleNameLength))
-        throw CCsvFault(row, column, "a style name may be at most " + std::to_string(kMaxStyleNameLength) +
+    if (name.size() > static_cast<std::size_t>(CStyleNameRules::max_length))
+        throw CCsvFault(row, column, "a style name may be at most " + std::to_string(CStyleNameRules::max_length) +
                                          " characters long");
-    if (name.find_first_of(kForbiddenNameCharacters) != std::wstring::npos)
+    if (CStyleNameRules::has_forbidden_character(name))
         throw CCsvFault(row, column, shown + " cannot be a style name: a name may not contain any of < > / \\ \" : ? * | , = ` ;");
-    for (const wchar_t* reserved : CReservedNames::kFixedNames)
+    for (const wchar_t* reserved : CStyleNameRules::fixed_reserved_names)
     {
         if (lowered(name) == lowered(reserved))
             throw CCsvFault(row, column, shown + " is reserved and cannot be the name of a new style");

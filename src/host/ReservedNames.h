@@ -1,6 +1,7 @@
 #pragma once
 // The style names a user may not give: the by-layer name, the by-block name and the
 // standard style's name, each in its translated and its fixed form.
+#include "hostlibs/plotcfg/StyleNameRules.h"
 #include "platform/base/String.h"
 
 #include <array>
@@ -13,7 +14,7 @@ public:
     static constexpr int kByBlockPair = 1;
     static constexpr int kStandardPair = 2;
     // The fixed forms, by pair; they are reserved in every language.
-    static constexpr std::array<const wchar_t*, kPairCount> kFixedNames = {L"ByLayer", L"ByBlock", L"Normal"};
+    static constexpr std::array<const wchar_t*, kPairCount> kFixedNames = CStyleNameRules::fixed_reserved_names;
 
     // Entries 0..2 become the translated forms, 3..5 "ByLayer", "ByBlock", "Normal".
     void Build(const CString& byLayer, const CString& byBlock, const CString& standard);

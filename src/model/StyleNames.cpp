@@ -4,18 +4,11 @@
 
 #include "platform/dlg/MessageBox.h"
 
-#include <cwchar>
+bool IsWhiteSpaceCharacter(wchar_t ch) { return CStyleNameRules::is_white_space(ch); }
 
-bool IsWhiteSpaceCharacter(wchar_t ch) { return ch != 0 && std::wcschr(kWhiteSpaceCharacters, ch) != nullptr; }
+CString TrimStyleName(const CString& name) { return CString(CStyleNameRules::trimmed(name.Str())); }
 
-CString TrimStyleName(const CString& name)
-{
-    CString trimmed(name);
-    trimmed.Trim(kWhiteSpaceCharacters);
-    return trimmed;
-}
-
-bool HasForbiddenCharacter(const CString& name) { return name.FindOneOf(kForbiddenNameCharacters) >= 0; }
+bool HasForbiddenCharacter(const CString& name) { return CStyleNameRules::has_forbidden_character(name.Str()); }
 
 bool IsReservedStyleName(const CString& name)
 {
@@ -27,23 +20,9 @@ bool IsReservedStyleName(const CString& name)
     return false;
 }
 
-CString ReplaceWhiteSpace(const CString& name)
-{
-    std::wstring text = name.Str();
-    for (wchar_t& ch : text)
-    {
-        if (IsWhiteSpaceCharacter(ch))
-            ch = L'_';
-    }
-    return CString(std::move(text));
-}
+CString ReplaceWhiteSpace(const CString& name) { return CString(CStyleNameRules::white_space_replaced(name.Str())); }
 
-CString MakeObjectName(const CString& name)
-{
-    CString objectName = TrimStyleName(name);
-    objectName.Replace(L' ', L'_');
-    return objectName;
-}
+CString MakeObjectName(const CString& name) { return CString(CStyleNameRules::object_name(name.Str())); }
 
 namespace {
 

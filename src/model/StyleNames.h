@@ -1,17 +1,15 @@
 #pragma once
 // The rules a style name must meet, and the name a style object is created under.
+#include "hostlibs/plotcfg/StyleNameRules.h"
 #include "platform/base/String.h"
 #include "platform/base/Types.h"
 
 #include <vector>
 
-// Characters that the host's name lookups and the table files cannot take in a name.
-inline constexpr wchar_t kForbiddenNameCharacters[] = L"<>/\\\":?*|,=`;";
-// Blank, tab, the line breaks and the other Unicode space characters.
-inline constexpr wchar_t kWhiteSpaceCharacters[] =
-    L"\u0009\u000A\u000B\u000C\u000D\u0020\u0085\u00A0\u1680\u2000\u2001\u2002\u2003\u2004\u2005"
-    L"\u2006\u2007\u2008\u2009\u200A\u2028\u2029\u202F\u205F\u3000";
-constexpr int kMaxStyleNameLength = 256;
+// The characters and length of CStyleNameRules, under the editor's names.
+inline constexpr const wchar_t* kForbiddenNameCharacters = CStyleNameRules::forbidden_characters;
+inline constexpr const wchar_t* kWhiteSpaceCharacters = CStyleNameRules::white_space_characters;
+constexpr int kMaxStyleNameLength = CStyleNameRules::max_length;
 
 // Messages that say why a name is not taken; each text takes the name as "%s".
 constexpr UINT IDS_NAME_EMPTY = 104;
