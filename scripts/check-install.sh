@@ -27,6 +27,14 @@ screenshots "$prefix" "$prefix/share/doc/tabrix/examples/drafting-line-styles.st
 "$prefix/bin/tabrix" --help | grep -q '^usage: tabrix' || fail "tabrix --help prints no usage"
 "$prefix/bin/tabrix-table" check "$prefix/share/doc/tabrix/examples/convertible-with-normal.ctb" >/dev/null ||
   fail "the installed tabrix-table cannot read an example"
+# On a (virtual) screen the installed program loads its display library and waits in the
+# editor until it is ended; an exit before the time is up is a failure.
+if command -v xvfb-run >/dev/null; then
+  status=0
+  (cd "$work" && timeout --kill-after=5 6 xvfb-run -a "$prefix/bin/tabrix" \
+     "$prefix/share/doc/tabrix/examples/drafting-line-styles.stb" >"$work/screen.log" 2>&1) || status=$?
+  [ "$status" -eq 124 ] || fail "the installed tabrix ended on a virtual screen ($status): $(cat "$work/screen.log")"
+fi
 desktop-file-validate "$prefix/share/applications/tabrix.desktop" || fail "the desktop entry does not validate"
 # The MIME database compiler reads our type and answers with one file per type.
 cp -r "$prefix/share/mime" "$work/mime"
