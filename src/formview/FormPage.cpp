@@ -124,16 +124,20 @@ BOOL CFormPage::OnInitDialog()
     SetUpNumberEdits();
     InsertListColumn();
 
-    m_aOriginalNames.clear();
-    if (GetTableKind(m_spTable) == kTableKindColorWithNormal)
-    {
-        VX_Named_Object_List<VX_Plot_Style> styles;
-        m_spTable->get_styles(styles);
-        for (const auto& spStyle : styles)
-            m_aOriginalNames.push_back(spStyle ? CString(spStyle->get_object_name().c_str()) : CString());
-    }
+    RememberOriginalNames();
     m_bInitialised = TRUE;
     return TRUE;
+}
+
+void CFormPage::RememberOriginalNames()
+{
+    m_aOriginalNames.clear();
+    if (GetTableKind(m_spTable) != kTableKindColorWithNormal)
+        return;
+    VX_Named_Object_List<VX_Plot_Style> styles;
+    m_spTable->get_styles(styles);
+    for (const auto& spStyle : styles)
+        m_aOriginalNames.push_back(spStyle ? CString(spStyle->get_object_name().c_str()) : CString());
 }
 
 void CFormPage::SetUpNumberEdits()
@@ -279,6 +283,8 @@ void CFormPage::LoadStyleList()
     VX_Named_Object_List<VX_Plot_Style> styles;
     m_spTable->get_styles(styles);
     m_bColourNumbered = GetTableKind(m_spTable) == kTableKindColorDependent;
+    // The other page may have stored the styles under new object names since.
+    RememberOriginalNames();
     int nFocus = GetFocusIndex();
 
     m_bInitialised = FALSE;
@@ -356,6 +362,8 @@ void CFormPage::StoreStyleList()
     }
     if (GetTableKind(m_spTable) == kTableKindColorWithNormal)
         UpdateColourMapping();
+    // The mapping now names the new object names: the next store must look for those.
+    RememberOriginalNames();
     MarkEditorUnsaved();
     SetDirty(FALSE);
 }

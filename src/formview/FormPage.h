@@ -181,6 +181,8 @@ private:
     void EnableControls(bool bEnable);
     void SetUpNumberEdits();
     void InsertListColumn();
+    // The table's object names in table order, for the colour mapping (kind 2 only).
+    void RememberOriginalNames();
     int ListColumnWidth() const;
     bool ReportException(const VX_Exception& exception);
     void MarkEditorUnsaved();

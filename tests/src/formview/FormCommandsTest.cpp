@@ -367,4 +367,31 @@ TEST_F(FormCommands, SaveAsOffersThePathTheEditorHasNow)
     EXPECT_EQ(offered, L"elsewhere");
 }
 
+TEST_F(FormCommands, ARenamedStyleKeepsTheColoursMappedToIt)
+{
+    OpenExample("convertible-with-normal.ctb");  // colour-dependent, with a standard style
+    ASSERT_EQ(ItemText(2), L"Pen 3");
+    Rename(2, L"Dark Red");
+    ClickTab(m_pDialog->m_hWnd, CTabrixDlg::kTabGeneral, robot);  // stored once
+    ClickTab(m_pDialog->m_hWnd, CTabrixDlg::kTabFormView, robot);
+    Rename(2, L"Dark Red");  // the same name again, then a new one
+    Rename(3, L"Deep Yellow");
+    EXPECT_TRUE(m_refusals.empty());
+    CloseEditor(IDOK);
+
+    const auto saved = ReadTable(m_path);
+    VX_String mapped;
+    saved->get_color_style_name(mapped, 3);
+    EXPECT_EQ(mapped.str(), L"Dark_Red");
+    saved->get_color_style_name(mapped, 4);
+    EXPECT_EQ(mapped.str(), L"Deep_Yellow");
+    saved->get_color_style_name(mapped, 5);
+    EXPECT_EQ(mapped.str(), L"Pen_5");
+    VX_Named_Object_List<VX_Plot_Style> styles;
+    saved->get_styles(styles);
+    EXPECT_EQ(styles.at(2)->get_object_name().str(), L"Dark_Red");
+    EXPECT_EQ(styles.at(2)->get_name().str(), L"Dark Red");
+    EXPECT_EQ(styles.at(3)->get_object_name().str(), L"Deep_Yellow");
+}
+
 }  // namespace
