@@ -5,10 +5,12 @@ function(tabrix_warnings target)
   if(NOT TABRIX_FUZZ)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
-  # GCC 12 at -O3 reports overlaps inside std::string that cannot happen (a known false
-  # positive); it stays a warning so that Release builds still build.
-  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    target_compile_options(${target} PRIVATE -Wno-error=restrict)
+  # GCC 12 at -O3 reports overlaps inside std::string's insert ("'" + text) that cannot
+  # happen, a false positive of that release; off for it alone, so that every build type
+  # builds without a warning and any other warning still fails the build.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+     AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-restrict)
   endif()
 endfunction()
 
