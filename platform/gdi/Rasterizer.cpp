@@ -70,9 +70,14 @@ inline std::uint32_t Blend(std::uint32_t dst, std::uint32_t src, unsigned alpha)
 
 inline void BlendCoverageRow(std::uint32_t* out, const std::uint8_t* coverage, int count, std::uint32_t pixel) {
   for (int i = 0; i < count; ++i) {
+    // Most coverage is none or full: those pixels cost a test, not a blend.
     const unsigned a = coverage[i];
     if (a == 0) continue;
-    out[i] = a == 255 ? pixel : Blend(out[i], pixel, a);
+    if (a == 255) {
+      out[i] = pixel;
+      continue;
+    }
+    out[i] = Blend(out[i], pixel, a);
   }
 }
 
