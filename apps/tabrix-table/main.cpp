@@ -31,13 +31,14 @@ const Command commands[] = {
     {"diff", "diff A B               list how table B differs from A; exit 0 equal, 1 different, 2 error",
      run_diff_command},
     {"render", "render FILE OUT [--page a4|a3|letter] [--columns N]\n"
-               "                                    print a sheet of the styles; OUT ends in .pdf, .svg or .png\n"
-               "                                    (SVG and PNG: one file per page, OUT-2 ... beside OUT)",
+               "                                           print a sheet of the styles; OUT ends in .pdf, .svg or .png\n"
+               "                                           (SVG and PNG: one file per page, OUT-2 ... beside OUT)",
      run_render_command},
-    {"export", "export FILE [--csv OUT] the styles as CSV, one row each (to standard output without --csv)",
+    {"export", "export FILE [--csv OUT]\n"
+               "                                           the styles as CSV, one row each (standard output without --csv)",
      run_export_command},
-    {"import", "import FILE CSV         apply a CSV of styles: rows matched by name, new names added to a\n"
-               "                                    named table; a bad cell refuses it all (CSV:ROW:COLUMN)",
+    {"import", "import FILE CSV        apply a CSV of styles: rows matched by name, new names\n"
+               "                                           added to a named table; a bad cell refuses it all (CSV:ROW:COLUMN)",
      run_import_command},
 };
 
