@@ -85,6 +85,18 @@ TEST(TableCsv, ExportQuotesOnlyWhatNeedsIt)
     EXPECT_NE(csv.find("\r\nOdd,,#FFFFFF,off,off,-4,0,250,77,on,entry 40,12,-1,3\r\n"), std::string::npos) << csv;
 }
 
+TEST(TableCsv, AnInchTableWritesItsLineweightsInInches)
+{
+    auto table = workshop_table();
+    table->set_units_of_lineweights(1);
+    const std::string csv = CTableCsvExport::to_csv(*table);
+    EXPECT_NE(csv.find(",lineweight_in,"), std::string::npos);
+    EXPECT_NE(csv.find(",on,0.0276,object,"), std::string::npos) << "0.70 mm in inches";
+    const std::string before = bytes_of(*table);
+    CTableCsvImport::apply(*table, csv, "inches.csv");
+    EXPECT_EQ(bytes_of(*table), before);
+}
+
 TEST(TableCsv, AnUnchangedExportImportsWithoutAnyChange)
 {
     auto table = workshop_table();
