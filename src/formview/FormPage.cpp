@@ -209,9 +209,15 @@ void CFormPage::OnDestroy()
 
 // ---- Records --------------------------------------------------------------------------
 
-CFormStyle* CFormPage::RecordOf(int nItem) const
+int CFormPage::ItemCount() const { return m_listStyles.GetSafeHwnd() ? m_listStyles.GetItemCount() : 0; }
+
+CFormStyle* CFormPage::RecordOf(int nItem) const { return RecordOf(nItem, ItemCount()); }
+
+// The walks over a selection of many styles ask for the count once: every question to
+// the list is a message.
+CFormStyle* CFormPage::RecordOf(int nItem, int nCount) const
 {
-    if (nItem < 0 || !m_listStyles.GetSafeHwnd() || nItem >= m_listStyles.GetItemCount())
+    if (nItem < 0 || nItem >= nCount)
         return nullptr;
     return reinterpret_cast<CFormStyle*>(m_listStyles.GetItemData(nItem));
 }
@@ -441,9 +447,10 @@ void CFormPage::BuildEditRecord()
     m_styleEdit.CopyValuesFrom(defaults);
     m_styleEdit.m_bModified = 0;
     bool bFirst = true;
+    const int nCount = ItemCount();
     for (const int nItem : m_aSelection)
     {
-        const CFormStyle* pStyle = RecordOf(nItem);
+        const CFormStyle* pStyle = RecordOf(nItem, nCount);
         if (!pStyle)
             continue;
         if (bFirst)
@@ -534,12 +541,12 @@ void CFormPage::ShowEditRecord()
 
 void CFormPage::ApplyEditRecord()
 {
-    const int nCount = m_listStyles.GetSafeHwnd() ? m_listStyles.GetItemCount() : 0;
+    const int nCount = ItemCount();
     for (const int nItem : m_aSelection)
     {
-        if (IsStandardStyleItem(nItem) || nItem >= nCount)
+        if (IsStandardStyleItem(nItem))
             continue;
-        if (CFormStyle* pStyle = RecordOf(nItem))
+        if (CFormStyle* pStyle = RecordOf(nItem, nCount))
             pStyle->ApplyChanges(m_styleEdit);
     }
 }
@@ -549,11 +556,10 @@ bool CFormPage::ApplyAndCheckModified()
     ApplyEditRecord();
     if (IsDirty())
         return true;
-    if (!m_listStyles.GetSafeHwnd())
-        return false;
-    for (int nItem = 0; nItem < m_listStyles.GetItemCount(); ++nItem)
+    const int nCount = ItemCount();
+    for (int nItem = 0; nItem < nCount; ++nItem)
     {
-        const CFormStyle* pStyle = RecordOf(nItem);
+        const CFormStyle* pStyle = RecordOf(nItem, nCount);
         if (pStyle && pStyle->m_bModified)
             return true;
     }

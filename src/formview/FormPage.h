@@ -169,7 +169,9 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    int ItemCount() const;
     CFormStyle* RecordOf(int nItem) const;
+    CFormStyle* RecordOf(int nItem, int nCount) const;
     int GetFocusIndex() const;
     bool IsStandardStyleItem(int nItem) const;
     bool CanTakeChange() const;
