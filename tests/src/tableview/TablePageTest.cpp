@@ -144,6 +144,29 @@ TEST_F(TablePageTest, SaveAndCloseWritesTheGridEditsIntoTheFile) {
   EXPECT_EQ(std::wstring(list.at(2)->get_description().c_str()), L"Saved text");
 }
 
+TEST_F(TablePageTest, SaveAsWritesTheRecordsUnderTheNewNameAndACancelledOneStoresNothing) {
+  Open("named.stb", NamedTable(3));
+  ClickCell(CTableListCtrl::kRowDescription, 1);
+  robot.Type(L"Under a new name");
+  robot.OnModal(L"Save As", [](HWND box, Robot& r) { r.ClickControl(box, IDCANCEL); });
+  robot.ClickControl(page->m_hWnd, kSaveAs);
+  VX_Named_Object_List<VX_Plot_Style> list;
+  editor->GetTable()->get_styles(list);
+  EXPECT_EQ(std::wstring(list.at(1)->get_description().c_str()), L"") << "a cancelled Save As stores nothing";
+
+  robot.OnModal(L"Save As", [](HWND, Robot& r) {
+    r.Type(L"copy.stb");
+    r.Press(VK_RETURN);
+  });
+  robot.ClickControl(page->m_hWnd, kSaveAs);
+  EXPECT_EQ(std::wstring(editor->GetTablePath().GetString()), PathOf("copy.stb"));
+  EXPECT_EQ(WindowText(dialog), L"Plot Style Table Editor - copy.stb");
+  EXPECT_FALSE(editor->HasUnsavedChangesFlag());
+  ReadTable(PathOf("copy.stb"))->get_styles(list);
+  EXPECT_EQ(std::wstring(list.at(1)->get_description().c_str()), L"Under a new name");
+  EXPECT_FALSE(page->HasModifiedRecords());
+}
+
 TEST_F(TablePageTest, CtrlTabTurnsThePageFromTheGridAndFromTheTabStrip) {
   Open("named.stb", NamedTable(3));
   EnterGridFromTabs();
