@@ -480,7 +480,7 @@ void CTableListCtrl::ScrollToShow(int nColumn, int nWidth, CRect& rcBounds)
     rcBounds.OffsetRect(-nSum, 0);
 }
 
-void CTableListCtrl::ShowEditor(int nRow, const CFormStyle& style, CRect rcEditor)
+void CTableListCtrl::ShowEditor(int nRow, CFormStyle& style, CRect rcEditor)
 {
     CTablePage& page = *m_pPage;
     constexpr UINT kPlace = SWP_NOZORDER | SWP_NOACTIVATE;
@@ -506,7 +506,7 @@ void CTableListCtrl::ShowEditor(int nRow, const CFormStyle& style, CRect rcEdito
         auto* pCombo = static_cast<CFormComboBox*>(pEditor);
         rcEditor.OffsetRect(0, -2);
         const int nValue = nRow == kRowColor ? static_cast<int>(style.m_crColor)
-                                             : *ValueOfRow(const_cast<CFormStyle&>(style), nRow);
+                                             : *ValueOfRow(style, nRow);
         pCombo->SetValue(nValue);
         pCombo->m_nOpeningValue = nValue;
         pCombo->SetWindowPos(nullptr, rcEditor.left, rcEditor.top, rcEditor.Width(), kComboRows * rcEditor.Height(),
@@ -516,7 +516,7 @@ void CTableListCtrl::ShowEditor(int nRow, const CFormStyle& style, CRect rcEdito
     {
         auto* pEdit = static_cast<CFormEdit*>(pEditor);
         CWnd* pSpin = SpinOfRow(nRow);
-        const int nValue = *ValueOfRow(const_cast<CFormStyle&>(style), nRow);
+        const int nValue = *ValueOfRow(style, nRow);
         pEdit->SetValue(nValue);
         pEdit->m_nOpeningValue = nValue;
         const int nEditWidth = std::max(0, rcEditor.Width() - kSpinWidth);

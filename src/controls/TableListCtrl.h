@@ -148,7 +148,7 @@ private:
 
     // Editing.
     void ScrollToShow(int nColumn, int nWidth, CRect& rcBounds);
-    void ShowEditor(int nRow, const CFormStyle& style, CRect rcEditor);
+    void ShowEditor(int nRow, CFormStyle& style, CRect rcEditor);
     void ValidateName();
     void RejectName(UINT nMessage, const CString& strTrimmed, const CString& strTyped);
     void ReopenNameEditor();
