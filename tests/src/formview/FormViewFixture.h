@@ -189,23 +189,7 @@ protected:
     }
 
     // What "tabrix-table show" prints for the table file.
-    std::string ShowTable() const
-    {
-#ifdef TABRIX_TABLE_TOOL
-        const std::string command = std::string(TABRIX_TABLE_TOOL) + " show '" + WideToUtf8(m_path) + "' 2>&1";
-        std::string output;
-        if (FILE* pipe = popen(command.c_str(), "r"))
-        {
-            char buffer[4096];
-            for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-                output.append(buffer, n);
-            pclose(pipe);
-        }
-        return output;
-#else
-        return "(no table tool)";
-#endif
-    }
+    std::string ShowTable() const { return ShowTableFile(m_path); }
 
     CTabrixDlg* m_pDialog = nullptr;
     CFormPage* m_pPage = nullptr;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -71,6 +72,22 @@ inline void AddStyle(const VX_Smart_Pointer<VX_Style_Sheet_Imp>& table, const st
   table->get_styles(list);
   list.append(VX_Smart_Pointer<VX_Plot_Style>(new VX_Plot_Style_Imp(name)));
   table->set_styles(list);
+}
+
+// What "tabrix-table show" prints for the table file at path, as a user checks a saved table.
+inline std::string ShowTableFile(const std::wstring& path) {
+#ifdef TABRIX_TABLE_TOOL
+  const std::string command = std::string(TABRIX_TABLE_TOOL) + " show '" + WideToUtf8(path) + "' 2>&1";
+  std::string output;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[4096];
+    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
+    pclose(pipe);
+  }
+  return output;
+#else
+  return "(no table tool)";
+#endif
 }
 
 class EditorFixture : public ::testing::Test {

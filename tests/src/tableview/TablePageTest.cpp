@@ -142,6 +142,9 @@ TEST_F(TablePageTest, SaveAndCloseWritesTheGridEditsIntoTheFile) {
   ASSERT_EQ(list.count(), 3u);
   EXPECT_EQ(list.at(1)->get_physical_pen(), 12);
   EXPECT_EQ(std::wstring(list.at(2)->get_description().c_str()), L"Saved text");
+  const std::string shown = ShowTableFile(path);
+  EXPECT_NE(shown.find("description: Saved text"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("pen 12,"), std::string::npos) << shown;
 }
 
 TEST_F(TablePageTest, SaveAsWritesTheRecordsUnderTheNewNameAndACancelledOneStoresNothing) {
