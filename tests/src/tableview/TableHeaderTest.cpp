@@ -116,6 +116,27 @@ TEST_F(TableHeaderTest, DraggingADividerResizesTheColumnAndTheFillerAbsorbsItAtT
   EXPECT_EQ(grid->m_nFirstHidden, 0);
 }
 
+TEST_F(TableHeaderTest, DoubleClickOnADividerGivesTheColumnTheDefaultWidthAgain) {
+  Open("named.stb", NamedTable(2));
+  const int width = page->m_nDefaultColumnWidth;
+  grid->SetColumnWidth(0, width + 40);
+  grid->Invalidate();
+  robot.Pump();
+  ClickCell(CTableListCtrl::kRowDescription, 1);
+  const int divider = Item(0).right;
+  robot.DoubleClick(header->m_hWnd, CPoint(divider, 8));
+  EXPECT_EQ(grid->GetColumnWidth(0), width);
+  EXPECT_EQ(GetCapture(), nullptr) << "the header's own tracking does not start";
+  CRect window;
+  GetWindowRect(grid->m_hWnd, &window);
+  EXPECT_EQ(grid->ColumnOffset(2) + grid->GetColumnWidth(2), window.Width()) << "the filler fits again";
+  CRect editorRect;
+  GetWindowRect(page->m_editDescription.m_hWnd, &editorRect);
+  POINT topLeft{editorRect.left, editorRect.top};
+  ScreenToClient(grid->m_hWnd, &topLeft);
+  EXPECT_EQ(topLeft.x, Cell(CTableListCtrl::kRowDescription, 1).left) << "the open editor follows its cell";
+}
+
 TEST_F(TableHeaderTest, HoverChoosesTheSelectAndResizeCursors) {
   Open("named.stb", NamedTable(4));
   ClickHeaderItem(2);
