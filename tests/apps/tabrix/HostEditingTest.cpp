@@ -11,6 +11,12 @@
 #include "apps/tabrix/EditorHost.h"
 #include "apps/tabrix/EditorModule.h"
 #include "hostlibs/plotcfg/TableReader.h"
+#include "hostlibs/plotcfg/TableWriter.h"
+#include "hostlibs/plotcfg/VX_Plot_Style_Imp.h"
+#include "hostlibs/plotcfg/VX_Style_Sheet_Imp.h"
+#include "platform/ctl/Header.h"
+#include "platform/ctl/MenuTesting.h"
+#include "platform/ole/DragLoop.h"
 #include "platform/base/Utf.h"
 #include "platform/ctl/TabControl.h"
 #include "platform/testkit/Robot.h"
@@ -187,6 +193,97 @@ TEST_F(HostEditing, AFileIsOpenedInOneEditorOnlyAndASecondRequestBringsThatOneFo
   robot.Pump();
   robot.ClickControl(GetActiveWindow(), IDCANCEL);
   EndClosedEditors();
+  EXPECT_TRUE(robot.Unanswered().empty());
+}
+
+// A named table of the standard style and the given styles, screening as given.
+void WriteNamedTable(const fs::path& file, const std::vector<std::pair<std::wstring, int>>& styles) {
+  VX_Smart_Pointer<VX_Style_Sheet_Imp> table(new VX_Style_Sheet_Imp(false));
+  VX_Named_Object_List<VX_Plot_Style> list;
+  list.append(VX_Smart_Pointer<VX_Plot_Style>(new VX_Plot_Style_Imp(L"Normal")));
+  for (const auto& [name, screening] : styles) {
+    VX_Plot_Style_Values values;
+    values.strObjectName = values.strName = name;
+    values.nScreening = screening;
+    list.append(VX_Smart_Pointer<VX_Plot_Style>(new VX_Plot_Style_Imp(values)));
+  }
+  table->set_styles(list);
+  CTableWriter::save(*table, Utf8ToWide(file.string()));
+}
+
+// The centre of the Table View header's button for a style (the view not scrolled).
+CPoint HeaderButton(HWND header, int column) {
+  RECT item{};
+  SendMessage(header, HDM_GETITEMRECT, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&item));
+  return CRect(item).CenterPoint();
+}
+
+TEST_F(HostEditing, TwoModelessEditorsExchangeStylesByDragAndDropAndThroughTheClipboard) {
+  const fs::path from = m_folder / "from.stb";
+  const fs::path to = m_folder / "to.stb";
+  WriteNamedTable(from, {{L"Kante", 40}, {L"Fein", 70}});
+  WriteNamedTable(to, {{L"Dick", 90}});
+  int opened = 0;
+  ASSERT_EQ(m_host->OpenModeless({Wide(from), Wide(to)}, opened), 0);
+  robot.Pump();
+  const HWND source = FindWindowByTitle(TitleFor(from).c_str());
+  const HWND target = FindWindowByTitle(TitleFor(to).c_str());
+  ASSERT_TRUE(source && target);
+  // One above the other, both on the Table View.
+  SetWindowPos(source, nullptr, 0, 0, 1000, 400, SWP_NOZORDER);
+  SetWindowPos(target, nullptr, 0, 400, 1000, 400, SWP_NOZORDER);
+  for (HWND editor : {target, source}) {
+    BringWindowToTop(editor);
+    SetActiveWindow(editor);
+    ClickTab(editor, 1, robot);
+  }
+  const HWND header = PageControl(source, 1366);
+  const HWND grid = PageControl(target, 1332);
+  ASSERT_TRUE(header && grid);
+
+  robot.Click(header, HeaderButton(header, 1));  // Kante
+  robot.OnModal(L"Drag and drop", [grid](HWND, Robot& r) {
+    r.MoveTo(grid, CPoint(300, 50));
+    r.ButtonUp(grid, CPoint(300, 50));
+  });
+  robot.ButtonDown(header, HeaderButton(header, 1));
+  robot.MoveTo(header, HeaderButton(header, 1) + CPoint(4, 0));
+  EXPECT_FALSE(IsDragLoopRunning());
+
+  robot.Click(header, HeaderButton(header, 2));  // Fein, copied with the context menu
+  robot.OnModal(L"#32768", [](HWND, Robot& r) {
+    HWND level = nullptr;
+    CRect item;
+    if (FindOpenMenuItem(32771, &level, &item)) r.Click(level, item.CenterPoint());
+  });
+  robot.RightClick(header, HeaderButton(header, 2));
+  BringWindowToTop(target);
+  SetActiveWindow(target);
+  const HWND targetHeader = PageControl(target, 1366);
+  robot.Click(targetHeader, HeaderButton(targetHeader, 1));  // Dick
+  robot.OnModal(L"#32768", [](HWND, Robot& r) {
+    HWND level = nullptr;
+    CRect item;
+    if (FindOpenMenuItem(32772, &level, &item)) r.Click(level, item.CenterPoint());
+  });
+  robot.RightClick(targetHeader, HeaderButton(targetHeader, 1));
+
+  robot.ClickControl(target, IDOK);
+  EndClosedEditors();
+  BringWindowToTop(source);
+  SetActiveWindow(source);
+  robot.ClickControl(source, IDCANCEL);
+  EndClosedEditors();
+
+  const auto table = CTableReader::read(Wide(to));
+  VX_Named_Object_List<VX_Plot_Style> styles;
+  table->get_styles(styles);
+  ASSERT_EQ(styles.count(), 3);
+  EXPECT_EQ(styles.at(1)->get_name(), VX_String(L"Dick"));
+  EXPECT_EQ(styles.at(1)->get_screening(), 70);  // Fein's values under its own name
+  EXPECT_EQ(styles.at(2)->get_name(), VX_String(L"Kante"));
+  EXPECT_EQ(styles.at(2)->get_screening(), 40);
+  EXPECT_EQ(CTableReader::read(Wide(from))->styles().count(), 3);
   EXPECT_TRUE(robot.Unanswered().empty());
 }
 
