@@ -296,49 +296,61 @@ void CTableStyleTransfer::DropStyles(IStream* pStream)
         return;
     }
     std::vector<std::unique_ptr<CFormStyle>> aDropped = reader.TakeStyles();
-    if (!AreDroppableNames(aDropped))
-        return;
-
     std::vector<int> aTargets;
     std::vector<CString> aClashes;
+    if (!AreDroppableNames(aDropped) || !FindDropTargets(aDropped, aTargets, aClashes))
+        return;
+    if (!aClashes.empty() && AskReplace(aClashes) != IDYES)
+        return;
+    PlaceDropped(aDropped, aTargets);
+    if (!aClashes.empty())
+        ShowAllColumns();
+    m_page.m_grid.FitFillerColumn();
+    m_page.Invalidate();
+    m_page.SetDirty(TRUE);
+}
+
+// For each dropped record the column of the page's style of its name, or -1; the names
+// found go to aClashes. false when a missing record abandons the drop.
+bool CTableStyleTransfer::FindDropTargets(const std::vector<std::unique_ptr<CFormStyle>>& aDropped,
+                                          std::vector<int>& aTargets, std::vector<CString>& aClashes) const
+{
     for (const auto& pRecord : aDropped)
     {
         bool bAbandon = false;
         const int nTarget = FindStyleNamed(pRecord->m_strName, bAbandon);
         if (bAbandon)
-            return;
+            return false;
         if (nTarget != -1)
             aClashes.push_back(pRecord->m_strName);
         aTargets.push_back(nTarget);
     }
-    if (!aClashes.empty() && AskReplace(aClashes) != IDYES)
-        return;
+    return true;
+}
 
-    CTableListCtrl& grid = m_page.m_grid;
+// New names are appended; a known name replaces its style in place, one after the other,
+// except the standard style, which stays.
+void CTableStyleTransfer::PlaceDropped(std::vector<std::unique_ptr<CFormStyle>>& aDropped,
+                                       const std::vector<int>& aTargets)
+{
     for (std::size_t i = 0; i < aDropped.size(); ++i)
     {
         if (aTargets[i] == -1)
-        {
             m_page.AppendStyleColumn(aDropped[i].release());
-        }
         else if (!IsStandardStyleName(m_page.GetRecord(aTargets[i])->m_strName))
-        {
             m_page.ReplaceRecord(aTargets[i], aDropped[i].release());
-        }
     }
-    if (!aClashes.empty())
+}
+
+// Replaced styles may have held parked names: every column is shown again.
+void CTableStyleTransfer::ShowAllColumns()
+{
+    for (int nColumn = 0; nColumn < m_page.GetRecordCount(); ++nColumn)
     {
-        // Replaced styles may have parked hidden names: every column is shown again.
-        for (int nColumn = 0; nColumn < m_page.GetRecordCount(); ++nColumn)
-        {
-            grid.SetColumnWidth16(nColumn, m_page.m_nDefaultColumnWidth);
-            if (CFormStyle* pStyle = m_page.GetRecord(nColumn))
-                pStyle->m_aHiddenNames.clear();
-        }
+        m_page.m_grid.SetColumnWidth16(nColumn, m_page.m_nDefaultColumnWidth);
+        if (CFormStyle* pStyle = m_page.GetRecord(nColumn))
+            pStyle->m_aHiddenNames.clear();
     }
-    grid.FitFillerColumn();
-    m_page.Invalidate();
-    m_page.SetDirty(TRUE);
 }
 
 UINT CTableStyleTransfer::AskReplace(const std::vector<CString>& aClashes) const

@@ -60,6 +60,10 @@ private:
     void PasteCell(const CPlotStyleStreamReader& reader);
     void PasteStyleRecords(const CPlotStyleStreamReader& reader);
     bool AreDroppableNames(const std::vector<std::unique_ptr<CFormStyle>>& aDropped) const;
+    bool FindDropTargets(const std::vector<std::unique_ptr<CFormStyle>>& aDropped, std::vector<int>& aTargets,
+                         std::vector<CString>& aClashes) const;
+    void PlaceDropped(std::vector<std::unique_ptr<CFormStyle>>& aDropped, const std::vector<int>& aTargets);
+    void ShowAllColumns();
     void ShowMessage(UINT nID) const;
     UINT AskReplace(const std::vector<CString>& aClashes) const;
     int FindStyleNamed(const CString& strName, bool& bAbandon) const;
