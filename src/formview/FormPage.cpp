@@ -309,9 +309,9 @@ void CFormPage::LoadStyleList()
     if (nFocus < 0)
         nFocus = 0;
     SelectSingleItem(m_listStyles, nFocus);
-    m_aSelection.clear();
+    m_aSelection.Clear();
     if (nFocus < m_listStyles.GetItemCount())
-        m_aSelection.push_back(nFocus);
+        m_aSelection.Add(nFocus);
 
     SetDirty(FALSE);
     m_bInitialised = TRUE;
@@ -446,20 +446,29 @@ void CFormPage::BuildEditRecord()
     CFormStyle defaults;
     m_styleEdit.CopyValuesFrom(defaults);
     m_styleEdit.m_bModified = 0;
-    bool bFirst = true;
+    m_bEditHasRecord = false;
     const int nCount = ItemCount();
     for (const int nItem : m_aSelection)
-    {
-        const CFormStyle* pStyle = RecordOf(nItem, nCount);
-        if (!pStyle)
-            continue;
-        if (bFirst)
-            m_styleEdit.CopyValuesFrom(*pStyle);
-        else
-            m_styleEdit.MergeWith(*pStyle);
-        bFirst = false;
-    }
+        MergeIntoEditRecord(RecordOf(nItem, nCount));
+    m_bEditStale = false;
     SetVariesStates();
+}
+
+void CFormPage::MergeIntoEditRecord(const CFormStyle* pStyle)
+{
+    if (!pStyle)
+        return;
+    if (m_bEditHasRecord)
+        m_styleEdit.MergeWith(*pStyle);
+    else
+        m_styleEdit.CopyValuesFrom(*pStyle);
+    m_bEditHasRecord = true;
+}
+
+void CFormPage::EnsureEditRecord()
+{
+    if (m_bEditStale)
+        BuildEditRecord();
 }
 
 void CFormPage::SetVariesStates()
@@ -534,6 +543,7 @@ void CFormPage::ShowEditRecord()
 {
     if (!CanTakeChange())
         return;
+    EnsureEditRecord();
     m_bWriting = TRUE;
     WriteControls(m_styleEdit);
     m_bWriting = FALSE;
@@ -541,6 +551,7 @@ void CFormPage::ShowEditRecord()
 
 void CFormPage::ApplyEditRecord()
 {
+    EnsureEditRecord();
     const int nCount = ItemCount();
     for (const int nItem : m_aSelection)
     {
@@ -579,13 +590,30 @@ void CFormPage::OnItemChanged(NMHDR* pNMHDR, LRESULT* pResult)
     if (bWasSelected == bSelected || pChange->iItem < 0)
         return;
 
-    ApplyEditRecord();
-    const auto itFound = std::find(m_aSelection.begin(), m_aSelection.end(), pChange->iItem);
-    if (bSelected && itFound == m_aSelection.end())
-        m_aSelection.push_back(pChange->iItem);
-    else if (!bSelected && itFound != m_aSelection.end())
-        m_aSelection.erase(itFound);
-    BuildEditRecord();
+    // The edit record goes to the selection as it was before this change. Unless the
+    // controls changed it, it is the merge of those styles, which would change nothing.
+    // Once applied, the record holds what the user set, which may differ from the merge
+    // (the standard style keeps its values): it is merged afresh.
+    const bool bApplied = m_bEditPending;
+    if (bApplied)
+        ApplyEditRecord();
+    m_bEditPending = false;
+    if (bSelected)
+        m_aSelection.Add(pChange->iItem);
+    else
+        m_aSelection.Remove(pChange->iItem);
+    // A style joining the selection is merged in at once; one leaving it makes the page
+    // merge the rest again when the record is next needed, so that selecting or
+    // deselecting all of a long list stays quick.
+    if (bSelected && !m_bEditStale && !bApplied)
+    {
+        MergeIntoEditRecord(RecordOf(pChange->iItem));
+        SetVariesStates();
+    }
+    else
+    {
+        m_bEditStale = true;
+    }
     RestartTimer();
 }
 
@@ -618,7 +646,7 @@ void CFormPage::UpdateCommands()
     const int nFocus = GetFocusIndex();
     const std::size_t nSelected = m_aSelection.size();
     const bool bColorDependent = m_spTable->is_color_dependent();
-    const bool bStandardSelected = std::find(m_aSelection.begin(), m_aSelection.end(), 0) != m_aSelection.end();
+    const bool bStandardSelected = m_aSelection.Contains(0);
 
     if (CWnd* pAdd = GetDlgItem(IDC_ADD_STYLE))
         pAdd->EnableWindow(!bColorDependent);
@@ -651,9 +679,11 @@ void CFormPage::TakeChange()
 {
     if (!CanTakeChange())
         return;
+    EnsureEditRecord();
     m_bReading = TRUE;
     ReadControls(m_styleEdit);
     m_bReading = FALSE;
+    m_bEditPending = true;
 }
 
 bool CFormPage::EditHasFocus(const CWnd& control) const
@@ -668,6 +698,7 @@ void CFormPage::OnDescriptionChanged()
     if (!EditHasFocus(m_editDescription))
         return;
     // Typed into several styles whose descriptions differ, the text goes to all of them.
+    EnsureEditRecord();
     m_styleEdit.m_bDescriptionValid = 1;
     TakeChange();
 }
@@ -689,6 +720,7 @@ void CFormPage::OnScreeningChanged()
     if (!EditHasFocus(m_editScreening))
         return;
     // Screening below 100 only shows with dither on.
+    EnsureEditRecord();
     const int nScreening = m_editScreening.GetValue();
     if (nScreening < kScreeningMax && m_styleEdit.m_nScreening == kScreeningMax)
         m_comboDither.SetValue(1);

@@ -16,6 +16,7 @@
 #include "src/controls/FormLineWeightComboBox.h"
 #include "src/controls/FormListCtrl.h"
 #include "src/controls/FormSpinButtonCtrl.h"
+#include "src/formview/OrderedSelection.h"
 #include "src/framework/FenuiTabChildDialog.h"
 #include "src/model/FormStyle.h"
 #include "src/service/VX_Exception.h"
@@ -103,7 +104,7 @@ public:
     void DeleteSelectedStyles();
 
     CFormListCtrl& GetStyleList() { return m_listStyles; }
-    const std::vector<int>& GetSelection() const { return m_aSelection; }
+    const COrderedSelection& GetSelection() const { return m_aSelection; }
     const CFormStyle& GetEditRecord() const { return m_styleEdit; }
     const CFormStyle& GetCopyRecord() const { return m_styleCopy; }
 
@@ -118,7 +119,7 @@ public:
     CFormStyle m_styleEdit;
     CFormStyle m_styleCopy;
     // The selected items in the order they became selected; each index at most once.
-    std::vector<int> m_aSelection;
+    COrderedSelection m_aSelection;
     VX_Smart_Pointer<VX_Plot_Config_Manager> m_spManager;
     VX_Smart_Pointer<VX_Style_Sheet_Configuration> m_spTable;
     VX_Smart_Pointer<VX_Thin_Plot_Config_Manager> m_spServices;
@@ -178,6 +179,9 @@ private:
     void TakeChange();
     bool EditHasFocus(const CWnd& control) const;
     void ShowEditRecord();
+    void MergeIntoEditRecord(const CFormStyle* pStyle);
+    // Merges the selection again when a style left it since the last merge.
+    void EnsureEditRecord();
     void RestartTimer();
     void SetVariesStates();
     void EnableControls(bool bEnable);
@@ -206,6 +210,13 @@ private:
     bool CopyNameToClipboard(const CString& strName);
     void ShowContextMenu(CPoint point);
     bool HandleListKey(MSG* pMsg);
+
+    // The edit record no longer matches the selection (a style left it).
+    bool m_bEditStale = false;
+    // The controls changed the edit record since it was merged.
+    bool m_bEditPending = false;
+    // Some selected style has been merged into the edit record.
+    bool m_bEditHasRecord = false;
 
     // Styles the list does not show (they have no name), with their table positions:
     // kept aside so that storing the list does not lose them.

@@ -105,7 +105,7 @@ void CFormPage::OnEditPaste()
 
 void CFormPage::DeleteSelectedStyles()
 {
-    std::vector<int> aItems = m_aSelection;
+    std::vector<int> aItems = m_aSelection.Items();
     std::sort(aItems.begin(), aItems.end(), std::greater<int>());
     // Indexes shift while items go: no selection notification may apply the edit record
     // to an item that moved into a deleted one's place.
@@ -123,7 +123,9 @@ void CFormPage::DeleteSelectedStyles()
         m_listStyles.DeleteItem(nItem);
     }
     m_bInitialised = bInitialised;
-    m_aSelection.clear();
+    m_aSelection.Clear();
+    m_bEditStale = true;
+    m_bEditPending = false;
     SetDirty(TRUE);
 }
 

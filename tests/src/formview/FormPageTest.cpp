@@ -254,4 +254,19 @@ TEST_F(FormView, ReturnInTheDescriptionBreaksTheLineAndTheTableGetsABlank)
     EXPECT_EQ(StyleInFile(L"Centre")->get_description().str(), L"Axes and centres");
 }
 
+TEST_F(FormView, AStyleJoiningAfterAnEditIsMergedWithWhatTheStylesHold)
+{
+    OpenExample("drafting-line-styles.stb");
+    ClickStyle(kNormal);
+    ClickStyle(kCentre, kCtrl);  // lineweights 0 and 5
+    Choose(CFormPage::IDC_LINEWEIGHT, 9);
+    ClickStyle(kHidden, kCtrl);  // 9, like Centre now; the standard style kept its 0
+    EXPECT_EQ(Record(kCentre).m_nLineweight, 9);
+    EXPECT_EQ(Record(kNormal).m_nLineweight, 0);
+    EXPECT_EQ(ComboValue(CFormPage::IDC_LINEWEIGHT), CFormComboBox::kVariesValue);
+    ClickStyle(kNormal, kCtrl);  // Normal leaves: Centre and Hidden share 9
+    EXPECT_EQ(ComboValue(CFormPage::IDC_LINEWEIGHT), 9);
+    EXPECT_EQ(m_pPage->GetSelection().Items(), (std::vector<int>{kCentre, kHidden}));
+}
+
 }  // namespace
