@@ -394,4 +394,25 @@ TEST_F(FormCommands, ARenamedStyleKeepsTheColoursMappedToIt)
     EXPECT_EQ(styles.at(3)->get_object_name().str(), L"Deep_Yellow");
 }
 
+TEST_F(FormCommands, ShiftF10OpensTheMenuAtTheFocusedStyle)
+{
+    OpenExample("drafting-line-styles.stb");
+    ClickStyle(kPen7);
+    CPoint menuAt;
+    robot.OnModal(kPopupMenuClass, [&](HWND menu, Robot& r) {
+        CRect rcMenu;
+        GetWindowRect(menu, &rcMenu);
+        menuAt = rcMenu.TopLeft();
+        ClickMenuCommand(r, CFormPage::ID_EDIT_COPY);
+    });
+    robot.Press(VK_F10, kShift);
+    robot.Pump();
+    EXPECT_EQ(m_pPage->GetCopyRecord().m_strName, CString(L"Pen 7"));
+    CRect rcItem;
+    List().GetItemRect(kPen7, rcItem, LVIR_LABEL);
+    List().ClientToScreen(&rcItem);
+    EXPECT_EQ(menuAt.x, rcItem.left);
+    EXPECT_NEAR(menuAt.y, rcItem.bottom, 2);
+}
+
 }  // namespace

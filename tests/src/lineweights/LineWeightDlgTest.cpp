@@ -4,6 +4,7 @@
 
 #include "hostlibs/plotcfg/VX_Plot_Style_Imp.h"
 #include "hostlibs/plotcfg/VX_Style_Sheet_Imp.h"
+#include "hostlibs/regkit/HelpViewer.h"
 #include "platform/base/Utf.h"
 #include "platform/ctl/MenuTesting.h"
 #include "platform/dlg/MessageBox.h"
@@ -366,6 +367,18 @@ TEST_F(LineWeightDlg, TheContextMenuSortsTheList)
         robot.ClickControl(hDialog, IDCANCEL);
     });
     EXPECT_EQ(last, L"9.0000");
+}
+
+TEST_F(LineWeightDlg, HelpOpensTheDialogsTopic)
+{
+    ClearLastHelpRequest();
+    Run([](CLineWeightDlg&, HWND hDialog, Robot& robot) {
+        ClickAndPump(hDialog, CLineWeightDlg::kHelpCommand, robot);
+        robot.ClickControl(hDialog, IDCANCEL);
+    });
+    const std::vector<std::string> request = GetLastHelpRequest();
+    ASSERT_FALSE(request.empty());
+    EXPECT_NE(request.back().find("EditLineweightsDialog"), std::string::npos);
 }
 
 }  // namespace
