@@ -115,9 +115,14 @@ LRESULT ListViewControl::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
       if (header && header->hwndFrom == m_header && m_header) return OnHeaderNotify(header);
       break;
     }
-    case WM_COMMAND:
-      // The label editor's notifications go on to the owner, as from the list itself.
-      return SendMessage(GetParent(m_hwnd), WM_COMMAND, wParam, lParam);
+    case WM_COMMAND: {
+      // The label editor's notifications go on to the owner, as from the list itself;
+      // other children placed in the list are the business of whoever placed them.
+      const HWND from = reinterpret_cast<HWND>(lParam);
+      const bool fromLabelEdit = from && ((m_labelEdit && from == m_labelEdit->Edit()) ||
+                                          (m_retiredEdit && from == m_retiredEdit->Edit()));
+      return fromLabelEdit ? SendMessage(GetParent(m_hwnd), WM_COMMAND, wParam, lParam) : 0;
+    }
     case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
     case WM_SETFOCUS: OnFocus(true); return 0;
     case WM_KILLFOCUS: OnFocus(false); return 0;

@@ -8,6 +8,8 @@
 #include "platform/ctl/ScrollBar.h"
 #include "platform/gdi/ImageList.h"
 #include "platform/gdi/SysColors.h"
+#include "platform/ctl/Button.h"
+#include "platform/testkit/MessageRecorder.h"
 #include "platform/testkit/Robot.h"
 
 namespace {
@@ -90,6 +92,17 @@ TEST_F(ListViewTest, ItemsInsertedBeforeTheFirstColumnKeepTheirLabels) {
   AddColumn(0, 100, L"Only");
   EXPECT_EQ(Text(0), L"Item 0");
   EXPECT_EQ(Text(2), L"Item 2");
+}
+
+TEST_F(ListViewTest, CommandsOfChildrenOtherThanTheLabelEditorStayWithTheList) {
+  MakeList(0);
+  HWND button = CreateWindowEx(0, WC_BUTTON, L"Child", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 150, 60, 60, 20, list,
+                               reinterpret_cast<HMENU>(static_cast<std::uintptr_t>(5)), nullptr, nullptr);
+  MessageRecorder listMessages(list);
+  MessageRecorder parentMessages(parent.Hwnd());
+  robot.Click(button);
+  EXPECT_FALSE(listMessages.MessagesOf({WM_COMMAND}).empty());
+  EXPECT_TRUE(parentMessages.MessagesOf({WM_COMMAND}).empty());
 }
 
 TEST_F(ListViewTest, PlainClickDeselectsTheOldItemBeforeSelectingTheNew) {

@@ -3,6 +3,11 @@
 // the edges, Escape in each kind of editor.
 #include "TableViewFixture.h"
 
+
+#include "hostlibs/tintdlg/TintDialogIds.h"
+#include "platform/ctl/TabControl.h"
+#include "platform/dlg/Dialog.h"
+
 namespace tableview_test {
 namespace {
 
@@ -137,6 +142,39 @@ TEST_F(TableGridTest, EditorsWriteTheirValuesAndEscapePutsTheOpeningValueBack) {
   ClickCell(CTableListCtrl::kRowDescription, 2);
   EXPECT_EQ(Record(2).m_strName, L"Wide  pen");
   EXPECT_EQ(CellText(CTableListCtrl::kRowName, 2), L"Wide  pen");
+}
+
+TEST_F(TableGridTest, AColourPickedInTheColourDialogIsStored) {
+  Open("named.stb", NamedTable(2));
+  robot.OnModal(L"Select Colour", [](HWND box, Robot& r) {
+    HWND tabs = GetDlgItem(box, kTintTabsId);
+    RECT tab{};
+    SendMessage(tabs, TCM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&tab));
+    r.Click(tabs, CRect(tab).CenterPoint());
+    MSG msg;
+    while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
+      if (!IsDialogMessage(box, &msg)) {
+        TranslateMessage(&msg);
+        DispatchMessage(&msg);
+      }
+    for (int id : {kTintRedId, kTintGreenId, kTintBlueId}) SetDlgItemText(box, id, L"");
+    SetFocus(GetDlgItem(box, kTintRedId));
+    r.Type(L"10");
+    r.Press(VK_TAB);
+    r.Type(L"20");
+    r.Press(VK_TAB);
+    r.Type(L"30");
+    r.Press(VK_RETURN);
+  });
+  ClickCell(CTableListCtrl::kRowColor, 1);
+  ASSERT_EQ(Focus(), page->m_comboColor.m_hWnd);
+  robot.Press(VK_F4);
+  robot.Press(VK_END);  // the last item opens the colour dialog
+  robot.Press(VK_RETURN);
+  EXPECT_EQ(robot.AnswersRun(), 1) << "the colour dialog opens once";
+  EXPECT_EQ(Record(1).m_crColor, RGB(10, 20, 30));
+  EXPECT_TRUE(Record(1).m_bModified);
+  EXPECT_EQ(CellText(CTableListCtrl::kRowColor, 1), L"10,20,30");
 }
 
 TEST_F(TableGridTest, ScreeningBelowFullSwitchesDitherOnOnce) {
