@@ -8,7 +8,8 @@
 #include <optional>
 #include <string>
 
-namespace {
+namespace
+{
 
 // Reads fields off the bytes; every read fails once the bytes run out.
 class FieldCursor

@@ -70,7 +70,8 @@ void CTableColumnVisibility::HideSelectedColumns()
     const int nLastVisible = NearestVisibleColumn(m_page.GetRecordCount() - 1, -1);
     if (nLastVisible == -1)
         return;
-    const int nTarget = nLastVisible == nLast ? NearestVisibleColumn(nFirst - 1, -1) : NearestVisibleColumn(nLast + 1, 1);
+    const int nTarget =
+        nLastVisible == nLast ? NearestVisibleColumn(nFirst - 1, -1) : NearestVisibleColumn(nLast + 1, 1);
     CFormStyle* pTarget = m_page.GetRecord(nTarget);
     if (pTarget == nullptr)
         return;

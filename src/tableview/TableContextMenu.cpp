@@ -7,7 +7,8 @@
 
 #include <vector>
 
-namespace {
+namespace
+{
 
 UINT EnabledIf(bool bEnabled) { return MF_BYCOMMAND | (bEnabled ? MF_ENABLED : MF_GRAYED); }
 

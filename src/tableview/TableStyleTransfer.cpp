@@ -19,7 +19,8 @@
 #include <cstring>
 #include <string>
 
-namespace {
+namespace
+{
 
 // The one way the data is offered and asked for: the format, no target device, the
 // content, all of it, as a stream.

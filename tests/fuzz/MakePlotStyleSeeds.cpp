@@ -83,7 +83,7 @@ void WriteOverpromise(const CFormStyle& style, const fs::path& path)
     writer.WriteStyle(style);
     Save(stream, path);
 }
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -83,7 +83,7 @@ bool SameStyles(const CPlotStyleStreamReader& a, const CPlotStyleStreamReader& b
     }
     return true;
 }
-} // namespace
+}  // namespace
 
 std::string check_plot_style_stream(std::string_view input)
 {
@@ -113,8 +113,9 @@ std::string check_plot_style_stream(std::string_view input)
         return "the stream written again is refused";
     if (back.GetCount() != reader.GetCount() || back.GetColumn() != reader.GetColumn() || !SameStyles(reader, back))
         return "the stream written again reads differently";
-    if (reader.HoldsCell() && (back.GetCellText() != reader.GetCellText() ||
-                               back.GetCellColor() != reader.GetCellColor() || back.GetCellValue() != reader.GetCellValue()))
+    if (reader.HoldsCell() &&
+        (back.GetCellText() != reader.GetCellText() || back.GetCellColor() != reader.GetCellColor() ||
+         back.GetCellValue() != reader.GetCellValue()))
         return "the cell written again reads differently";
     return {};
 }

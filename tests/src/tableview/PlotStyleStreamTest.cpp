@@ -11,7 +11,8 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace
+{
 
 using Bytes = std::vector<unsigned char>;
 
@@ -54,10 +55,7 @@ public:
         bytes.resize(read);
         return bytes;
     }
-    void Fill(const Bytes& bytes)
-    {
-        m_pStream->Write(bytes.data(), static_cast<ULONG>(bytes.size()), nullptr);
-    }
+    void Fill(const Bytes& bytes) { m_pStream->Write(bytes.data(), static_cast<ULONG>(bytes.size()), nullptr); }
 
 private:
     IStream* m_pStream = nullptr;
@@ -118,7 +116,8 @@ TEST(PlotStyleStream, TwoStylesAreAHeaderThenTheirRecordsInOrder)
     const Bytes minusSeven = {0xF9, 0xFF, 0xFF, 0xFF};
     std::copy(minusSeven.begin(), minusSeven.end(), secondBytes.begin() + 4 + 3 * 4);
     const Bytes expected = Join({{2, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF},
-                                 StyleBytes(0xFF, 1, u"for hatching", u"Thin Red"), secondBytes});
+                                 StyleBytes(0xFF, 1, u"for hatching", u"Thin Red"),
+                                 secondBytes});
     EXPECT_EQ(stream.All(), expected);
 
     CPlotStyleStreamReader reader;
@@ -146,11 +145,11 @@ TEST(PlotStyleStream, CellRecordsHoldOneValueShapedByTheRow)
         Bytes payload;
     };
     const Case cases[] = {
-        {7, L"", 0, 60, {60, 0, 0, 0}},                          // screening
-        {1, L"", 0, 0, {1, 0, 0, 0}},                            // empty description: the length alone
-        {1, L"Ab", 0, 0, {3, 0, 0, 0, 'A', 0, 'b', 0, 0, 0}},    // description
-        {2, L"", 0x00332211, 0, {0x11, 0x22, 0x33, 0}},          // colour
-        {13, L"", 0, -1, {0xFF, 0xFF, 0xFF, 0xFF}},              // fill style
+        {7, L"", 0, 60, {60, 0, 0, 0}},                        // screening
+        {1, L"", 0, 0, {1, 0, 0, 0}},                          // empty description: the length alone
+        {1, L"Ab", 0, 0, {3, 0, 0, 0, 'A', 0, 'b', 0, 0, 0}},  // description
+        {2, L"", 0x00332211, 0, {0x11, 0x22, 0x33, 0}},        // colour
+        {13, L"", 0, -1, {0xFF, 0xFF, 0xFF, 0xFF}},            // fill style
     };
     for (const Case& c : cases)
     {
