@@ -1,7 +1,7 @@
 #pragma once
 // The 256 colours of the host's colour numbers, 0x00BBGGRR. A style's colour that equals
 // one of them is stored as a palette colour; the editor's colour lists and the printed
-// style sheet take colour numbers from here.
+// style sheet take colour numbers from here, and the colour dialog shows them.
 #include <array>
 #include <cstdint>
 
