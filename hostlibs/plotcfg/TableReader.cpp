@@ -141,29 +141,11 @@ std::string CTableReader::read_file(const std::wstring& path)
     const int fd = open_table_file(path, info);
     std::string bytes;
     bytes.reserve(static_cast<std::size_t>(info.st_size));
-    char buffer[65536];
-    for (;;)
-    {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-        {
-            const int error = errno;
-            ::close(fd);
-            fail_access(path, "cannot read the table file", error);
-        }
-        if (got == 0)
-            break;
-        // The file may grow while it is read.
-        if (bytes.size() + static_cast<std::size_t>(got) > max_file_bytes)
-        {
-            ::close(fd);
-            fail_too_large(path);
-        }
-        bytes.append(buffer, static_cast<std::size_t>(got));
-    }
+    // One byte past the limit tells a file that grew while it was read.
+    read_up_to(fd, path, bytes, max_file_bytes + 1);
     ::close(fd);
+    if (bytes.size() > max_file_bytes)
+        fail_too_large(path);
     return bytes;
 }
 
