@@ -1,34 +1,13 @@
 // tabrix-table render, export and import as an administrator runs them.
+#include "tests/hostlibs/plotcfg/TableToolRun.h"
 #include "tests/hostlibs/plotcfg/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <sys/wait.h>
 
 namespace
 {
-
-struct ToolRun
-{
-    int exitCode;
-    std::string output;
-};
-
-std::string quoted(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
-
-ToolRun run_tool(const std::string& arguments)
-{
-    const std::string command = std::string(TABRIX_TABLE_TOOL) + " " + arguments + " 2>&1";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    std::string output;
-    char buffer[4096];
-    while (std::size_t got = std::fread(buffer, 1, sizeof buffer, pipe))
-        output.append(buffer, got);
-    const int status = ::pclose(pipe);
-    return ToolRun{WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
-}
 
 std::filesystem::path copy_example(const CTempFolder& folder, const std::string& name)
 {

@@ -1,3 +1,4 @@
+#include "tests/hostlibs/plotcfg/TableToolRun.h"
 #include "tests/hostlibs/plotcfg/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -5,36 +6,8 @@
 #include "hostlibs/plotcfg/TableReader.h"
 #include "hostlibs/plotcfg/TableWriter.h"
 
-#include <cstdio>
-#include <sys/wait.h>
-
 namespace
 {
-struct Tool_Run
-{
-    int exitCode;
-    std::string output;
-};
-
-// Runs the tool with stderr joined to stdout, or dropped when only stdout is wanted.
-Tool_Run run_tool(const std::string& arguments, bool withErrors = true, const std::string& shellFirst = "")
-{
-    const std::string command = shellFirst + std::string(TABRIX_TABLE_TOOL) + " " + arguments +
-                                (withErrors ? " 2>&1" : " 2>/dev/null");
-    FILE* pipe = ::popen(command.c_str(), "r");
-    std::string output;
-    char buffer[4096];
-    while (std::size_t got = std::fread(buffer, 1, sizeof buffer, pipe))
-        output.append(buffer, got);
-    const int status = ::pclose(pipe);
-    return Tool_Run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
-}
-
-std::string quoted(const std::filesystem::path& path)
-{
-    return "'" + path.string() + "'";
-}
-
 std::string style_json(const std::string& objectName, int screening, const std::string& extra = "")
 {
     return R"({"object_name": ")" + objectName + R"(", "name": ")" + objectName +
@@ -56,7 +29,7 @@ std::string named_table(const std::string& description, const std::vector<std::s
            R"(, "styles": [)" + list + "]}\n";
 }
 
-bool has(const Tool_Run& run, const std::string& text)
+bool has(const ToolRun& run, const std::string& text)
 {
     return run.output.find(text) != std::string::npos;
 }
@@ -68,11 +41,11 @@ TEST(TableTool, NewShowAndCheckAGoodTable)
     const auto path = folder.path() / "new.ctb";
 
     EXPECT_EQ(run_tool("new --ctb " + quoted(path)).exitCode, 0);
-    const Tool_Run check = run_tool("check " + quoted(path));
+    const ToolRun check = run_tool("check " + quoted(path));
     EXPECT_EQ(check.exitCode, 0);
     EXPECT_NE(check.output.find("valid"), std::string::npos) << check.output;
 
-    const Tool_Run show = run_tool("show " + quoted(path));
+    const ToolRun show = run_tool("show " + quoted(path));
     EXPECT_EQ(show.exitCode, 0);
     EXPECT_NE(show.output.find("Pen 255"), std::string::npos);
     EXPECT_NE(show.output.find("255 styles"), std::string::npos) << show.output.substr(0, 600);
@@ -84,11 +57,11 @@ TEST(TableTool, RefusesToOverwriteAndReportsABadFile)
     const auto path = folder.path() / "bad.stb";
     CTempFolder::write(path.wstring(), "{\"format_version\": 1,");
 
-    const Tool_Run again = run_tool("new --stb " + quoted(path));
+    const ToolRun again = run_tool("new --stb " + quoted(path));
     EXPECT_EQ(again.exitCode, 1);
     EXPECT_NE(again.output.find("already exists"), std::string::npos) << again.output;
 
-    const Tool_Run check = run_tool("check " + quoted(path));
+    const ToolRun check = run_tool("check " + quoted(path));
     EXPECT_EQ(check.exitCode, 1);
     EXPECT_NE(check.output.find(path.string() + ":1:22: the file ends before the table is complete"),
               std::string::npos)
@@ -122,7 +95,7 @@ TEST(TableTool, HelpGoesToStandardOutputAndUsageErrorsSayWhatWasWrong)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.arguments);
-        const Tool_Run run = run_tool(c.arguments, c.exitCode != 0);
+        const ToolRun run = run_tool(c.arguments, c.exitCode != 0);
         EXPECT_EQ(run.exitCode, c.exitCode) << run.output;
         EXPECT_TRUE(has(run, c.says)) << run.output;
         if (c.exitCode != 0)
@@ -141,12 +114,12 @@ TEST(TableTool, NamesAreBytesWhateverTheirEncoding)
         const auto path = folder.path() / name;
         EXPECT_EQ(run_tool("new --stb -- " + quoted(path)).exitCode, 0);
         EXPECT_TRUE(std::filesystem::exists(path));
-        const Tool_Run check = run_tool("check -- " + quoted(path));
+        const ToolRun check = run_tool("check -- " + quoted(path));
         EXPECT_EQ(check.exitCode, 0) << check.output;
         EXPECT_TRUE(has(check, path.string() + ": valid stb table")) << check.output;
         EXPECT_EQ(run_tool("resave -- " + quoted(path)).exitCode, 0);
     }
-    const Tool_Run missing = run_tool("check " + quoted(folder.path() / "caf\xE9-absent.stb"));
+    const ToolRun missing = run_tool("check " + quoted(folder.path() / "caf\xE9-absent.stb"));
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_TRUE(has(missing, "caf\xE9-absent.stb: cannot open the table file")) << missing.output;
 }
@@ -156,7 +129,7 @@ TEST(TableTool, NewLeavesADanglingLinkAlone)
     CTempFolder folder;
     const auto link = folder.path() / "link.ctb";
     std::filesystem::create_symlink(folder.path() / "absent.ctb", link);
-    const Tool_Run run = run_tool("new --ctb " + quoted(link));
+    const ToolRun run = run_tool("new --ctb " + quoted(link));
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(has(run, "already exists")) << run.output;
     EXPECT_TRUE(std::filesystem::is_symlink(link));
@@ -173,7 +146,7 @@ TEST(TableTool, ResaveWritesTheFileAsTheEditorSavesItAndKeepsUnknownFields)
                     R"(, "future" : [1.50, 1e-400, "\u00e9"])");
     CTempFolder::write(path, messy);
 
-    const Tool_Run resave = run_tool("resave " + quoted(file));
+    const ToolRun resave = run_tool("resave " + quoted(file));
     EXPECT_EQ(resave.exitCode, 0) << resave.output;
     const std::string saved = CTempFolder::read(path);
     EXPECT_NE(saved, messy);
@@ -198,11 +171,11 @@ TEST(TableTool, DiffListsTheChangesInTableTerms)
                                                           style_json("First", 100), style_json("New", 100)},
                                                 R"(, "kept": 2)"));
 
-    const Tool_Run same = run_tool("diff " + quoted(a) + " " + quoted(a));
+    const ToolRun same = run_tool("diff " + quoted(a) + " " + quoted(a));
     EXPECT_EQ(same.exitCode, 0);
     EXPECT_EQ(same.output, "");
 
-    const Tool_Run differ = run_tool("diff " + quoted(a) + " " + quoted(b));
+    const ToolRun differ = run_tool("diff " + quoted(a) + " " + quoted(b));
     EXPECT_EQ(differ.exitCode, 1);
     EXPECT_EQ(differ.output, "description: \"Before\" -> \"After\"\n"
                              "kept field \"kept\" changed\n"
@@ -211,7 +184,7 @@ TEST(TableTool, DiffListsTheChangesInTableTerms)
                              "style \"Second\": moved from number 4 to 2\n"
                              "style \"New\": added as number 4\n");
 
-    const Tool_Run broken = run_tool("diff " + quoted(a) + " " + quoted(folder.path() / "absent.stb"));
+    const ToolRun broken = run_tool("diff " + quoted(a) + " " + quoted(folder.path() / "absent.stb"));
     EXPECT_EQ(broken.exitCode, 2);
     EXPECT_TRUE(has(broken, "absent.stb: cannot open the table file")) << broken.output;
 }
@@ -221,7 +194,7 @@ TEST(TableTool, ShowSpellsOutCodesFoldsTheColourMappingAndListsKeptFields)
     CTempFolder folder;
     const auto path = folder.path() / "new.ctb";
     ASSERT_EQ(run_tool("new --ctb " + quoted(path)).exitCode, 0);
-    const Tool_Run show = run_tool("show " + quoted(path));
+    const ToolRun show = run_tool("show " + quoted(path));
     EXPECT_TRUE(has(show, "1-255 -> Pen 1 ... Pen 255\n")) << show.output.substr(0, 2000);
     EXPECT_TRUE(has(show, "policy 1 (use object colour, dithered)"));
     EXPECT_TRUE(has(show, "end 4 (use object end style), join 5 (use object join style), fill 73 (use object fill style)"));
@@ -229,7 +202,7 @@ TEST(TableTool, ShowSpellsOutCodesFoldsTheColourMappingAndListsKeptFields)
 
     const auto kept = folder.path() / "kept.stb";
     CTempFolder::write(kept.wstring(), named_table("", {style_json("Solid", 100, R"(, "hint": [1, 2])")}, R"(, "top": null)"));
-    const Tool_Run keptShow = run_tool("show " + quoted(kept));
+    const ToolRun keptShow = run_tool("show " + quoted(kept));
     EXPECT_TRUE(has(keptShow, "kept field \"top\": null\n")) << keptShow.output;
     EXPECT_TRUE(has(keptShow, "     kept field \"hint\": [1,2]\n")) << keptShow.output;
 }
@@ -242,7 +215,7 @@ TEST(TableTool, AWritePastTheFileSizeLimitIsReportedAndLeavesTheOldFile)
     const std::string before = CTempFolder::read(path.wstring());
 
     // A 255-style table is far larger than 16 blocks.
-    const Tool_Run run = run_tool("resave " + quoted(path), true, "ulimit -f 16; ");
+    const ToolRun run = run_tool("resave " + quoted(path), true, "ulimit -f 16; ");
     EXPECT_EQ(run.exitCode, 1) << run.output;
     EXPECT_TRUE(has(run, "limited.ctb: not saved: cannot write the temporary file: File too large")) << run.output;
     EXPECT_EQ(CTempFolder::read(path.wstring()), before);
