@@ -1,5 +1,8 @@
 #include "apps/tabrix-table/PropertyNames.h"
 
+#include "hostlibs/plotcfg/StyleValueRanges.h"
+#include "hostlibs/plotcfg/VX_Plot_Style_Values.h"
+
 #include <array>
 #include <cstdio>
 #include <string_view>
@@ -42,18 +45,13 @@ constexpr std::array<std::string_view, 31> linetypes = {
     "two dashes, two dots",
     "dash, three dots",
     "dash, short dash, wide gaps"};
-constexpr int use_object_linetype = 31;
 
 constexpr std::array<std::string_view, 5> end_styles = {"butt", "square", "round", "diamond", "use object end style"};
 constexpr std::array<std::string_view, 6> join_styles = {"mitre", "bevel", "round", "diamond", "", "use object join style"};
 
-constexpr int first_fill_style = 64;
 constexpr std::array<std::string_view, 10> fill_styles = {
     "solid",      "checkerboard", "crosshatch",  "diamonds",      "horizontal bars",
     "slant left", "slant right",  "square dots", "vertical bars", "use object fill style"};
-
-constexpr unsigned palette_method = 0xC3;
-constexpr unsigned true_color_method = 0xC2;
 
 template <std::size_t N>
 std::string named(int code, const std::array<std::string_view, N>& names, int first = 0)
@@ -76,9 +74,9 @@ std::string color(const VX_Plot_Style& style)
     char text[64];
     std::snprintf(text, sizeof text, "%u,%u,%u", color->red(), color->green(), color->blue());
     const unsigned method = color->method();
-    if (method == palette_method)
+    if (method == VX_Color::method_palette)
         return std::string(text) + " (palette colour)";
-    if (method == true_color_method)
+    if (method == VX_Color::method_true_color)
         return std::string(text) + " (true colour)";
     char methodText[32];
     std::snprintf(methodText, sizeof methodText, " (method 0x%02X)", method);
@@ -97,7 +95,7 @@ std::string pen(int number)
 
 std::string linetype(int code)
 {
-    if (code == use_object_linetype)
+    if (code == VX_Plot_Style_Values::linetype_use_object)
         return std::to_string(code) + " (use object linetype)";
     return named(code, linetypes);
 }
@@ -127,7 +125,7 @@ std::string join_style(int code)
 
 std::string fill_style(int code)
 {
-    return named(code, fill_styles, first_fill_style);
+    return named(code, fill_styles, StyleValueRanges::min_fill_style);
 }
 
 std::string on_off(bool value)
