@@ -64,6 +64,23 @@ void BM_FirstPaintOfChildWindows(benchmark::State& state) {
 }
 BENCHMARK(BM_FirstPaintOfChildWindows)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
 
+// The same first paint as a program's message loop takes it: one WM_PAINT at a time,
+// each time the window system finding the next window that needs one.
+void BM_FirstPaintThroughMessageLoop(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    HWND parent = MakeTree(count);
+    state.ResumeTiming();
+    MSG msg;
+    while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessage(&msg);
+    state.PauseTiming();
+    DestroyWindow(parent);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_FirstPaintThroughMessageLoop)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
+
 void BM_DestroyChildWindows(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   for (auto _ : state) {

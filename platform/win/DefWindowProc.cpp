@@ -176,6 +176,7 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_NCPAINT: NonClient::Paint(w, WindowManager::Get().Active() == TopLevelOf(w)->handle); return 0;
     case WM_NCACTIVATE:
       w->frameNeeded = true;
+      Painting::NoteWork(w);
       return TRUE;
     case WM_ERASEBKGND: return EraseBackground(w, reinterpret_cast<HDC>(wParam));
     case WM_PAINT: {
@@ -189,6 +190,7 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       if (!w->IsChild()) {
         CurrentDisplay().TopLevelTitleChanged(hwnd, w->text);
         w->frameNeeded = true;
+        Painting::NoteWork(w);
       }
       return TRUE;
     }

@@ -33,13 +33,17 @@ void Painting::Invalidate(Window* w, const CRect* rect, bool erase, bool allChil
   if (rect) area &= *rect;
   if (area.IsRectEmpty()) return;
   w->update.Union(area);
+  NoteWork(w);
   if (erase) w->eraseNeeded = true;
   if ((w->style & WS_CLIPCHILDREN) && !allChildren) return;
   for (Window* c : w->children) {
     if (!c->IsVisibleFlag()) continue;
     CRect inChild = area & c->rect;
     if (inChild.IsRectEmpty()) continue;
-    if (c->clientRect != CRect(0, 0, c->rect.Width(), c->rect.Height())) c->frameNeeded = true;
+    if (c->clientRect != CRect(0, 0, c->rect.Width(), c->rect.Height())) {
+      c->frameNeeded = true;
+      NoteWork(c);
+    }
     inChild.OffsetRect(-c->rect.left - c->clientRect.left, -c->rect.top - c->clientRect.top);
     Invalidate(c, &inChild, erase, allChildren);
   }
@@ -55,6 +59,7 @@ void Painting::Validate(Window* w, const CRect* rect) {
 void Painting::InvalidateTree(Window* w) {
   if (!w || PaintSuppressed(w)) return;
   w->frameNeeded = true;
+  NoteWork(w);
   Invalidate(w, nullptr, true, true);
   for (Window* c : w->children)
     if (c->IsVisibleFlag()) InvalidateTree(c);
@@ -73,6 +78,7 @@ void Painting::ExposeArea(Window* w, const CRect& screen) {
       CRect r = inParent & s->rect;
       if (r.IsRectEmpty()) continue;
       s->frameNeeded = true;
+      NoteWork(s);
       r.OffsetRect(-s->rect.left - s->clientRect.left, -s->rect.top - s->clientRect.top);
       Invalidate(s, &r, true, true);
     }
@@ -117,12 +123,32 @@ Region Painting::VisibleRegion(const Window* w, bool clientOnly) {
   return region;
 }
 
+void Painting::NoteWork(Window* w) {
+  for (; w; w = w->IsChild() ? w->parent : nullptr) {
+    w->subtreeWork = true;
+    if (w->IsChild() && w->parent) w->parent->cleanChildren = 0;
+  }
+}
+
 namespace {
+// Parents before children, in Z order. Clean subtrees are skipped, and each parent
+// remembers how many of its first children are clean, so that painting N windows one
+// message at a time does not walk the tree N times.
 Window* FindPaintable(Window* w) {
-  if (!w->IsVisibleFlag()) return nullptr;
+  if (!w->IsVisibleFlag() || !w->subtreeWork) return nullptr;
   if (w->frameNeeded || !w->update.IsEmpty()) return w;
-  for (Window* c : w->children)
-    if (Window* found = FindPaintable(c)) return found;
+  // Work under hidden children waits for them to be shown; it keeps the flags up here.
+  bool waiting = false;
+  const std::vector<Window*>& kids = w->children;
+  for (std::size_t i = std::min(w->cleanChildren, kids.size()); i < kids.size(); ++i) {
+    if (Window* found = FindPaintable(kids[i])) return found;
+    if (kids[i]->subtreeWork) waiting = true;
+    else if (!waiting) w->cleanChildren = i + 1;
+  }
+  if (!waiting) {
+    w->subtreeWork = false;
+    w->cleanChildren = 0;
+  }
   return nullptr;
 }
 }  // namespace
@@ -232,12 +258,16 @@ BOOL RedrawWindow(HWND hwnd, const RECT* rect, HRGN, UINT flags) {
   if (rect) r = *rect;
   const bool all = (flags & RDW_ALLCHILDREN) != 0;
   if (flags & RDW_INVALIDATE) {
-    if (flags & RDW_FRAME) w->frameNeeded = true;
+    if (flags & RDW_FRAME) {
+      w->frameNeeded = true;
+      Painting::NoteWork(w);
+    }
     if (flags & RDW_NOCHILDREN) {
       CRect area(0, 0, w->clientRect.Width(), w->clientRect.Height());
       if (rect) area &= r;
       if (!area.IsRectEmpty() && IsShown(w)) {
         w->update.Union(area);
+        Painting::NoteWork(w);
         if (flags & RDW_ERASE) w->eraseNeeded = true;
       }
     } else {

@@ -9,6 +9,12 @@ public:
   // Adds rect (client coordinates; null for all) to w's update region, and to its
   // children's unless w clips its children.
   static void Invalidate(Window* w, const CRect* rect, bool erase, bool allChildren = false);
+  // w's frame or client now needs drawing: NextToPaint must look there again.
+  static void NoteWork(Window* w);
+  // w's child list changed order or length: its clean prefix is no longer known.
+  static void ChildrenChanged(Window* w) {
+    if (w) w->cleanChildren = 0;
+  }
   static void Validate(Window* w, const CRect* rect);
   // The whole window, its frame and every descendant need drawing.
   static void InvalidateTree(Window* w);

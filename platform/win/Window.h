@@ -42,6 +42,10 @@ struct Window {
   bool eraseNeeded = false;
   bool frameNeeded = false;  // the non-client area needs drawing
   bool inPaint = false;
+  // This window or one below it may need painting; children before cleanChildren do
+  // not. Kept by Painting so that finding the next window to paint skips clean parts.
+  bool subtreeWork = false;
+  std::size_t cleanChildren = 0;
 
   std::unique_ptr<Surface> surface;  // top-level windows only
   bool destroying = false;

@@ -27,6 +27,7 @@ void Reorder(Window* w, HWND insertAfter) {
     return;
   }
   auto& list = w->parent->children;
+  Painting::ChildrenChanged(w->parent);
   std::erase(list, w);
   if (insertAfter == HWND_BOTTOM) {
     list.push_back(w);

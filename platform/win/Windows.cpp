@@ -7,6 +7,7 @@
 #include "platform/win/Hooks.h"
 #include "platform/win/MessageQueue.h"
 #include "platform/win/NonClient.h"
+#include "platform/win/Painting.h"
 #include "platform/win/WinApi.h"
 #include "platform/win/WindowManager.h"
 #include "platform/win/WindowRegistry.h"
@@ -50,6 +51,7 @@ void LinkIntoTree(Window* w, Window* parent, Window* owner) {
   if (w->IsChild()) {
     w->parent = parent;
     parent->children.push_back(w);  // new children go to the bottom of the Z order
+    Painting::ChildrenChanged(parent);
   } else {
     w->owner = owner ? TopLevelOf(owner) : nullptr;
     auto& tops = WindowRegistry::Get().TopLevels();
@@ -60,6 +62,7 @@ void LinkIntoTree(Window* w, Window* parent, Window* owner) {
 
 void UnlinkFromTree(Window* w) {
   if (w->parent && !w->parent->childrenLeaving) std::erase(w->parent->children, w);
+  Painting::ChildrenChanged(w->parent);
   w->parent = nullptr;
 }
 
@@ -175,6 +178,7 @@ void FinishDestroy(HWND hwnd) {
   --g_finishDepth;
   if ((w = FindWnd(hwnd))) {
     w->children.clear();
+    Painting::ChildrenChanged(w);
     w->childrenLeaving = false;
   }
   if (g_finishDepth == 0) WindowRegistry::Get().ReleaseDeparted();
@@ -306,6 +310,8 @@ HWND SetParent(HWND hwnd, HWND newParent) {
   UnlinkFromTree(w);
   w->parent = p;
   p->children.insert(p->children.begin(), w);
+  Painting::ChildrenChanged(p);
+  if (w->subtreeWork) Painting::NoteWork(w);
   InvalidateRect(hwnd, nullptr, TRUE);
   return old;
 }

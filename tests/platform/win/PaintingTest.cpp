@@ -121,4 +121,40 @@ TEST(Painting, CaptionAndFrameAreDrawnAroundTheClientArea) {
   EXPECT_NE(robot.PixelAt(top, CPoint(1, -10)), kGreen);
 }
 
+// The message loop finds windows to paint without walking clean parts of the tree again:
+// work that appears later in a part it has passed, in a reordered or a reshown child, or
+// in a frame, must still be found.
+TEST(Painting, LaterWorkAnywhereInTheTreeIsStillPainted) {
+  Robot robot;
+  HWND top = MakeTestWindow(CRect(0, 0, 300, 100), nullptr, WS_CLIPCHILDREN, {}, kRed);
+  HWND kids[4];
+  for (int i = 0; i < 4; ++i) kids[i] = MakeTestWindow(CRect(10 + 70 * i, 10, 70 + 70 * i, 60), top, 0, {}, kBlue, i + 1);
+  robot.Pump();
+  auto paintsOf = [&](HWND child, const std::function<void()>& change) {
+    MessageRecorder rec(child);
+    change();
+    robot.Pump();
+    return rec.MessagesOf({WM_PAINT}).size();
+  };
+  EXPECT_EQ(paintsOf(kids[0], [&] { InvalidateRect(kids[0], nullptr, TRUE); }), 1u);
+  EXPECT_EQ(paintsOf(kids[3], [&] { InvalidateRect(kids[3], nullptr, TRUE); }), 1u);
+  // The last child moves to the top of the Z order, then needs painting.
+  EXPECT_EQ(paintsOf(kids[3], [&] {
+              SetWindowPos(kids[3], HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOREDRAW);
+              InvalidateRect(kids[3], nullptr, TRUE);
+            }),
+            1u);
+  // Invalidated while hidden: painted once shown again.
+  EXPECT_EQ(paintsOf(kids[1], [&] {
+              ShowWindow(kids[1], SW_HIDE);
+              robot.Pump();
+              ShowWindow(kids[1], SW_SHOWNA);
+            }),
+            1u);
+  EXPECT_EQ(robot.PixelAt(top, CPoint(100, 30)), kBlue);
+  // A child destroyed between paints leaves the others findable.
+  DestroyWindow(kids[0]);
+  EXPECT_EQ(paintsOf(kids[2], [&] { InvalidateRect(kids[2], nullptr, TRUE); }), 1u);
+}
+
 }  // namespace
