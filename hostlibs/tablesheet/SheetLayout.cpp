@@ -13,7 +13,6 @@ constexpr std::array<CSheetLayout::Page_Size, 3> kPages = {{
     {"a3", 297.0, 420.0},
     {"letter", 215.9, 279.4},
 }};
-constexpr double kPadding = 2.5;
 
 }  // namespace
 
@@ -53,19 +52,19 @@ SheetRect CSheetLayout::title_block() const { return {margin, margin, m_page.wid
 
 SheetRect CSheetLayout::stroke_sample(const SheetRect& cell)
 {
-    return {cell.x + kPadding, cell.y + 10.0, cell.width - 2 * kPadding - 9.0, 7.0};
+    return {cell.x + cell_padding, cell.y + 10.0, cell.width - 2 * cell_padding - 9.0, 7.0};
 }
 
 SheetRect CSheetLayout::color_swatch(const SheetRect& cell)
 {
-    return {cell.right() - kPadding - 7.0, cell.y + 10.0, 7.0, 7.0};
+    return {cell.right() - cell_padding - 7.0, cell.y + 10.0, 7.0, 7.0};
 }
 
 SheetRect CSheetLayout::bent_stroke(const SheetRect& cell)
 {
-    return {cell.x + kPadding + 2.0, cell.y + 20.0, std::min(24.0, cell.width - 2 * kPadding - 14.0), 9.0};
+    return {cell.x + cell_padding + 2.0, cell.y + 20.0, std::min(24.0, cell.width - 2 * cell_padding - 14.0), 9.0};
 }
 
-SheetRect CSheetLayout::fill_swatch(const SheetRect& cell) { return {cell.right() - kPadding - 10.0, cell.y + 19.5, 10.0, 10.0}; }
+SheetRect CSheetLayout::fill_swatch(const SheetRect& cell) { return {cell.right() - cell_padding - 10.0, cell.y + 19.5, 10.0, 10.0}; }
 
 double CSheetLayout::text_top(const SheetRect& cell) { return cell.y + 33.0; }

@@ -24,6 +24,8 @@ public:
     static constexpr double margin = 10.0;
     static constexpr double title_height = 22.0;
     static constexpr double cell_height = 46.0;
+    // The inset of a cell's texts and samples from its sides.
+    static constexpr double cell_padding = 2.5;
 
     struct Page_Size
     {

@@ -18,7 +18,6 @@ constexpr double kHeadingSize = 3.0;
 constexpr double kDescriptionSize = 2.2;
 constexpr double kValueSize = 1.9;
 constexpr double kValueLeading = 2.5;
-constexpr double kPadding = 2.5;
 constexpr double kDotLength = 0.5;
 constexpr double kPatternUnit = 0.08;  // millimetres; a dashed line repeats every 4 mm
 
@@ -152,15 +151,15 @@ void CStyleCellPainter::show_fitted(cairo_t* cr, double x, double y, double maxW
 
 void CStyleCellPainter::paint_texts(const SheetCell& cell, const SheetRect& rect) const
 {
-    const double width = rect.width - 2 * kPadding;
+    const double width = rect.width - 2 * CSheetLayout::cell_padding;
     cairo_set_source_rgb(m_cr, 0, 0, 0);
     set_font(m_cr, kHeadingSize, true);
-    show_fitted(m_cr, rect.x + kPadding, rect.y + 4.5, width, cell.strHeading);
+    show_fitted(m_cr, rect.x + CSheetLayout::cell_padding, rect.y + 4.5, width, cell.strHeading);
     set_font(m_cr, kDescriptionSize, false);
     cairo_set_source_rgb(m_cr, 0.3, 0.3, 0.3);
     if (!cell.spStyle)
     {
-        show_fitted(m_cr, rect.x + kPadding, rect.y + 8.0, width, "no style mapped to this colour");
+        show_fitted(m_cr, rect.x + CSheetLayout::cell_padding, rect.y + 8.0, width, "no style mapped to this colour");
         return;
     }
     std::string description = Columns::cell(Columns::description, *cell.spStyle, m_table);
@@ -168,7 +167,7 @@ void CStyleCellPainter::paint_texts(const SheetCell& cell, const SheetRect& rect
     std::replace(description.begin(), description.end(), '\r', ' ');
     if (m_table.is_color_dependent())
         description = Columns::cell(Columns::name, *cell.spStyle, m_table) + (description.empty() ? "" : ": ") + description;
-    show_fitted(m_cr, rect.x + kPadding, rect.y + 8.0, width, description);
+    show_fitted(m_cr, rect.x + CSheetLayout::cell_padding, rect.y + 8.0, width, description);
 }
 
 // The linetype's dash pattern, the one the editor's linetype list shows, at a fixed
@@ -277,7 +276,7 @@ void CStyleCellPainter::paint_values(const VX_Plot_Style& style, const SheetRect
     };
     cairo_set_source_rgb(m_cr, 0.15, 0.15, 0.15);
     set_font(m_cr, kValueSize, false);
-    const double width = rect.width - 2 * kPadding;
+    const double width = rect.width - 2 * CSheetLayout::cell_padding;
     std::vector<std::string> lines{""};
     for (const std::string& item : items)
     {
@@ -296,5 +295,5 @@ void CStyleCellPainter::paint_values(const VX_Plot_Style& style, const SheetRect
         lines[room - 1] += " \u00b7 " + lines[i];
     lines.resize(std::min(lines.size(), room));
     for (std::size_t i = 0; i < lines.size(); ++i)
-        show_fitted(m_cr, rect.x + kPadding, top + static_cast<double>(i) * kValueLeading, width, lines[i]);
+        show_fitted(m_cr, rect.x + CSheetLayout::cell_padding, top + static_cast<double>(i) * kValueLeading, width, lines[i]);
 }
