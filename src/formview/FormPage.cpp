@@ -7,6 +7,7 @@
 #include "platform/mfc/WaitCursor.h"
 #include "src/formview/ListSelection.h"
 #include "src/host/ReportException.h"
+#include "src/host/ReservedNames.h"
 #include "src/host/TableKind.h"
 #include "src/main/SharedPalette.h"
 #include "src/main/TabrixDlg.h"
@@ -224,7 +225,27 @@ CFormStyle* CFormPage::RecordOf(int nItem, int nCount) const
 
 int CFormPage::GetFocusIndex() const { return ::GetFocusIndex(m_listStyles); }
 
-bool CFormPage::IsStandardStyleItem(int nItem) const { return !m_bColourNumbered && nItem == 0; }
+bool CFormPage::IsStandardStyleItem(int nItem) const { return nItem >= 0 && nItem == m_nStandardItem; }
+
+bool CFormPage::IsStandardStyleSelected() const { return m_aSelection.Contains(m_nStandardItem); }
+
+// A named table's first style is its standard style; a colour-dependent table may hold
+// one by name anywhere among its colours' styles.
+int CFormPage::FindStandardStyleItem(int nTableKind) const
+{
+    if (nTableKind == kTableKindNamed)
+        return 0;
+    if (nTableKind != kTableKindColorWithNormal)
+        return -1;
+    const int nCount = ItemCount();
+    for (int nItem = 0; nItem < nCount; ++nItem)
+    {
+        const CFormStyle* pStyle = RecordOf(nItem, nCount);
+        if (pStyle && IsReservedName(pStyle->m_strName, CReservedNames::kStandardPair))
+            return nItem;
+    }
+    return -1;
+}
 
 bool CFormPage::ReportException(const VX_Exception& exception)
 {
@@ -288,7 +309,8 @@ void CFormPage::LoadStyleList()
     const BOOL bOldColourNumbered = m_bColourNumbered;
     VX_Named_Object_List<VX_Plot_Style> styles;
     m_spTable->get_styles(styles);
-    m_bColourNumbered = GetTableKind(m_spTable) == kTableKindColorDependent;
+    const int nTableKind = GetTableKind(m_spTable);
+    m_bColourNumbered = nTableKind == kTableKindColorDependent;
     // The other page may have stored the styles under new object names since.
     RememberOriginalNames();
     int nFocus = GetFocusIndex();
@@ -304,6 +326,7 @@ void CFormPage::LoadStyleList()
                                                         : dwExStyle & ~LVS_EX_FULLROWSELECT);
     }
     LoadRecords(styles);
+    m_nStandardItem = FindStandardStyleItem(nTableKind);
 
     nFocus = std::min(nFocus, m_listStyles.GetItemCount() - 1);
     if (nFocus < 0)
@@ -646,15 +669,16 @@ void CFormPage::UpdateCommands()
     const int nFocus = GetFocusIndex();
     const std::size_t nSelected = m_aSelection.size();
     const bool bColorDependent = m_spTable->is_color_dependent();
-    const bool bStandardSelected = m_aSelection.Contains(0);
+    const bool bFocusStandard = IsStandardStyleItem(nFocus);
 
     if (CWnd* pAdd = GetDlgItem(IDC_ADD_STYLE))
         pAdd->EnableWindow(!bColorDependent);
     if (CWnd* pDelete = GetDlgItem(IDC_DELETE_STYLE))
-        pDelete->EnableWindow(nSelected >= 1 && nFocus > 0 && !bColorDependent && !bStandardSelected);
+        pDelete->EnableWindow(nSelected >= 1 && nFocus >= 0 && !bFocusStandard && !bColorDependent &&
+                              !IsStandardStyleSelected());
     if (CWnd* pSaveAs = GetDlgItem(IDC_SAVE_AS))
         pSaveAs->EnableWindow(m_listStyles.GetItemCount() > 0);
-    EnableControls(nFocus >= 0 && (nSelected != 1 || m_bColourNumbered || nFocus > 0));
+    EnableControls(nFocus >= 0 && (nSelected != 1 || !bFocusStandard));
 }
 
 void CFormPage::EnableControls(bool bEnable)

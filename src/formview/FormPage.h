@@ -174,7 +174,10 @@ private:
     CFormStyle* RecordOf(int nItem) const;
     CFormStyle* RecordOf(int nItem, int nCount) const;
     int GetFocusIndex() const;
+    // The item holding the table's standard style: never changed, renamed or deleted.
     bool IsStandardStyleItem(int nItem) const;
+    bool IsStandardStyleSelected() const;
+    int FindStandardStyleItem(int nTableKind) const;
     bool CanTakeChange() const;
     void TakeChange();
     bool EditHasFocus(const CWnd& control) const;
@@ -217,6 +220,10 @@ private:
     bool m_bEditPending = false;
     // Some selected style has been merged into the edit record.
     bool m_bEditHasRecord = false;
+    // Found when the list is loaded; no command moves it: a named table's styles are added
+    // after it and it is never deleted, a colour-dependent table neither adds nor deletes.
+    // -1 when the table has none.
+    int m_nStandardItem = -1;
 
     // Styles the list does not show (they have no name), with their table positions:
     // kept aside so that storing the list does not lose them.

@@ -202,7 +202,7 @@ void CFormPage::OnDestroyClipboard()
 
 // ---- Rename ----------------------------------------------------------------------------
 
-bool CFormPage::CanRename(int nItem) const { return !m_bColourNumbered && nItem > 0; }
+bool CFormPage::CanRename(int nItem) const { return !m_bColourNumbered && nItem >= 0 && !IsStandardStyleItem(nItem); }
 
 void CFormPage::StartRename(int nItem)
 {

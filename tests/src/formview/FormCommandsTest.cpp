@@ -394,6 +394,32 @@ TEST_F(FormCommands, ARenamedStyleKeepsTheColoursMappedToIt)
     EXPECT_EQ(styles.at(3)->get_object_name().str(), L"Deep_Yellow");
 }
 
+TEST_F(FormCommands, InAColourTableWithNormalLastPenOneIsRenamedAndNormalIsNot)
+{
+    OpenExample("convertible-with-normal.ctb");
+    Rename(0, L"Thin Black");
+    EXPECT_TRUE(m_refusals.empty());
+    EXPECT_EQ(ItemText(0), L"Thin Black");
+
+    ClickStyle(kNormalAfterPens);
+    robot.Press(VK_F2);
+    EXPECT_EQ(List().GetEditControl(), nullptr);
+    WithContextMenu(kNormalAfterPens, [](Robot& r) {
+        EXPECT_FALSE(MenuItemEnabled(CFormPage::IDC_RENAME_STYLE));
+        EXPECT_TRUE(MenuItemEnabled(CFormPage::ID_EDIT_COPY));
+        r.Press(VK_ESCAPE);
+    });
+    CloseEditor(IDOK);
+
+    const auto saved = ReadTable(m_path);
+    VX_String mapped;
+    saved->get_color_style_name(mapped, 1);
+    EXPECT_EQ(mapped.str(), L"Thin_Black");
+    VX_Named_Object_List<VX_Plot_Style> styles;
+    saved->get_styles(styles);
+    EXPECT_EQ(styles.at(kNormalAfterPens)->get_name().str(), L"Normal");
+}
+
 TEST_F(FormCommands, ShiftF10OpensTheMenuAtTheFocusedStyle)
 {
     OpenExample("drafting-line-styles.stb");

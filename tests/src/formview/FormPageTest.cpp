@@ -141,6 +141,42 @@ TEST_F(FormView, TheStandardStyleAloneDisablesTheControlsAndIsNeverChanged)
     EXPECT_FALSE(Record(kNormal).m_bModified);
 }
 
+TEST_F(FormView, InAColourTableWithNormalLastPenOneIsEditedAndNormalNever)
+{
+    OpenExample("convertible-with-normal.ctb");
+    ASSERT_EQ(ItemText(0), L"Pen 1");
+    ASSERT_EQ(ItemText(kNormalAfterPens), L"Normal");
+    const int controls[] = {CFormPage::IDC_COLOR, CFormPage::IDC_PEN, CFormPage::IDC_PEN_SPIN,
+                            CFormPage::IDC_DESCRIPTION, CFormPage::IDC_END_STYLE};
+    ClickStyle(0);
+    for (int id : controls)
+        EXPECT_TRUE(Enabled(id)) << id;
+    Choose(CFormPage::IDC_END_STYLE, 3);
+
+    ClickStyle(kNormalAfterPens);
+    EXPECT_EQ(Record(0).m_nEndStyle, 3);
+    for (int id : controls)
+        EXPECT_FALSE(Enabled(id)) << id;
+
+    ClickStyle(1, kCtrl);
+    EXPECT_TRUE(Enabled(CFormPage::IDC_JOIN_STYLE));
+    Choose(CFormPage::IDC_JOIN_STYLE, 3);
+    ClickStyle(2);
+    EXPECT_EQ(Record(1).m_nJoinStyle, 3);
+    EXPECT_FALSE(Record(kNormalAfterPens).m_bModified);
+    CloseEditor(IDOK);
+
+    VX_Named_Object_List<VX_Plot_Style> styles;
+    ReadTable(m_path)->get_styles(styles);
+    ASSERT_EQ(styles.count(), 256u);
+    EXPECT_EQ(styles.at(0)->get_end_style(), 2);
+    EXPECT_EQ(styles.at(1)->get_join_style(), 2);
+    const auto& normal = styles.at(kNormalAfterPens);
+    EXPECT_EQ(normal->get_object_name().str(), L"Normal");
+    EXPECT_EQ(normal->get_end_style(), 4);
+    EXPECT_EQ(normal->get_join_style(), 5);
+}
+
 TEST_F(FormView, InAColourNumberedTableItemZeroIsColourOnesStyleAndIsEdited)
 {
     OpenExample("all-black-seven-lineweights.ctb");

@@ -31,6 +31,9 @@ enum : int
     kExampleStyles
 };
 
+// The colour-dependent example with a standard style lists Pen 1 to Pen 255, then it.
+constexpr int kNormalAfterPens = 255;
+
 class FormView : public EditorFixture
 {
 protected:
