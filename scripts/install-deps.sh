@@ -7,7 +7,7 @@ packages=(
   libfreetype-dev libfontconfig-dev fonts-dejavu-core fonts-wqy-microhei libpng-dev
   libsdl2-dev nlohmann-json3-dev
   libcairo2-dev libcsv-dev libexpat1-dev poppler-utils
-  xvfb xauth
+  xvfb xauth desktop-file-utils shared-mime-info dpkg-dev clang-format
   clang libclang-rt-14-dev
 )
 missing=()
