@@ -221,6 +221,17 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       else w->style &= ~WS_VISIBLE;
       return 0;
     case WM_CLOSE: DestroyWindow(hwnd); return 0;
+    case WM_WINDOWPOSCHANGING: {
+      // A top-level window is never sized below the smallest size it asks for, whoever
+      // sizes it; the defaults leave windows that ask nothing as they are.
+      auto* pos = reinterpret_cast<WINDOWPOS*>(lParam);
+      if (w->IsChild() || !pos || (pos->flags & SWP_NOSIZE)) return 0;
+      MINMAXINFO limits{};
+      SendMessage(hwnd, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
+      pos->cx = std::max<int>(pos->cx, limits.ptMinTrackSize.x);
+      pos->cy = std::max<int>(pos->cy, limits.ptMinTrackSize.y);
+      return 0;
+    }
     case WM_SYSCOMMAND:
       if ((wParam & 0xFFF0) == SC_CLOSE) SendMessage(hwnd, WM_CLOSE, 0, 0);
       return 0;

@@ -225,5 +225,38 @@ TEST_F(TablePageTest, ColourMappingFollowsRenamedStylesOfAConvertibleTable) {
   EXPECT_EQ(std::wstring(mapped.c_str()), L"Second_style");
 }
 
+// The smallest editor is the size its pages were laid out for, whether the user drags a
+// corner or the host sizes the window; there the Table View's buttons clear the grid.
+TEST_F(TablePageTest, TheEditorMadeSmallStaysWhereEveryControlFits) {
+  Open("named.stb", NamedTable(40));
+  CRect before;
+  GetWindowRect(dialog, &before);
+  CRect client;
+  GetClientRect(dialog, &client);
+  const CPoint corner(client.right + 2, client.bottom + 2);
+  robot.Drag(dialog, corner, dialog, CPoint(corner.x - 200, 400 - (before.Height() - client.Height())));
+  CRect after;
+  GetWindowRect(dialog, &after);
+  EXPECT_EQ(after.Size(), before.Size());
+
+  MoveWindow(dialog, before.left, before.top, before.Width() - 200, 400, TRUE);
+  robot.Pump();
+  GetWindowRect(dialog, &after);
+  EXPECT_EQ(after.Size(), before.Size());
+
+  auto rectOf = [&](int id) {
+    CRect rc;
+    GetWindowRect(Button(id), &rc);
+    return rc;
+  };
+  const int ids[] = {kGridId, kAddStyle, kDeleteStyle, kEditLineweights, kSaveAs};
+  for (int a : ids)
+    for (int b : ids) {
+      CRect overlap;
+      if (a >= b) continue;
+      EXPECT_FALSE(overlap.IntersectRect(rectOf(a), rectOf(b))) << a << " overlaps " << b;
+    }
+}
+
 }  // namespace
 }  // namespace tableview_test
