@@ -87,6 +87,17 @@ bool PaintEditDialog(HeadlessDisplay& display, const std::string& path)
     return PaintDialog(display, dialog, path);
 }
 
+// As the editor's own screenshots do: a missing folder is made.
+bool MakeFolder(const std::string& dir)
+{
+    std::error_code error;
+    std::filesystem::create_directories(dir, error);
+    if (std::filesystem::is_directory(dir, error))
+        return true;
+    std::fprintf(stderr, "tabrix-controls-demo: '%s' is not a folder and cannot be made one\n", dir.c_str());
+    return false;
+}
+
 // file: one PNG of the combo box dialog; otherwise every dialog into the folder dir.
 int WriteScreenshots(const std::string& file, const std::string& dir)
 {
@@ -95,6 +106,8 @@ int WriteScreenshots(const std::string& file, const std::string& dir)
     bool bDone = true;
     if (!file.empty())
         bDone = PaintComboDialog(display, file);
+    else if (!MakeFolder(dir))
+        bDone = false;
     else
         bDone = PaintComboDialog(display, dir + "/combo-boxes.png") && PaintEditDialog(display, dir + "/other-controls.png");
     SetDisplay(nullptr);
