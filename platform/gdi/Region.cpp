@@ -1,5 +1,7 @@
 #include "platform/gdi/Region.h"
 
+#include <algorithm>
+
 namespace {
 
 // Scratch lists swapped with a region's own: once warmed up, operations on small
@@ -110,6 +112,47 @@ void Region::Subtract(const Region& other) {
     return;
   }
   for (const CRect& r : other.m_rects) Subtract(r);
+}
+
+namespace {
+// Below this many cuts, plain subtraction is quicker than splitting further.
+constexpr std::size_t kCutsPerLeaf = 16;
+}  // namespace
+
+void Region::SubtractAll(std::span<const CRect> cuts) {
+  if (cuts.size() <= kCutsPerLeaf) {
+    for (const CRect& cut : cuts) Subtract(cut);
+    return;
+  }
+  std::vector<CRect> kept;
+  AppendCutWithin(Bounds(), m_rects, std::vector<CRect>(cuts.begin(), cuts.end()), kept);
+  m_rects.swap(kept);
+}
+
+void Region::AppendCutWithin(const CRect& area, std::vector<CRect> rects, std::vector<CRect> cuts,
+                             std::vector<CRect>& out) {
+  const auto outside = [&](const CRect& r) { return (r & area).IsRectEmpty(); };
+  std::erase_if(rects, outside);
+  std::erase_if(cuts, outside);
+  if (rects.empty()) return;
+  const bool wide = area.Width() >= area.Height();
+  const int extent = wide ? area.Width() : area.Height();
+  // A leaf: few cuts, or cuts that all span the area so that halving would not thin them.
+  const bool spanning = std::all_of(cuts.begin(), cuts.end(), [&](const CRect& c) {
+    return wide ? c.left <= area.left && c.right >= area.right : c.top <= area.top && c.bottom >= area.bottom;
+  });
+  if (cuts.size() <= kCutsPerLeaf || extent < 2 || spanning) {
+    Region piece;
+    for (const CRect& r : rects) piece.m_rects.push_back(r & area);
+    for (const CRect& cut : cuts) piece.Subtract(cut);
+    out.insert(out.end(), piece.m_rects.begin(), piece.m_rects.end());
+    return;
+  }
+  CRect first = area, second = area;
+  if (wide) first.right = second.left = area.left + extent / 2;
+  else first.bottom = second.top = area.top + extent / 2;
+  AppendCutWithin(first, rects, cuts, out);
+  AppendCutWithin(second, std::move(rects), std::move(cuts), out);
 }
 
 void Region::Offset(int dx, int dy) {

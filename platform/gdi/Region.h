@@ -1,4 +1,5 @@
 #pragma once
+#include <span>
 #include <vector>
 
 #include "platform/base/Rect.h"
@@ -24,6 +25,9 @@ public:
   void Intersect(const Region& other);
   void Subtract(const RECT& rect);
   void Subtract(const Region& other);
+  // Removes every rectangle of `cuts`; for many cuts it splits the area in halves so that
+  // each cut meets only the nearby rectangles (a parent clipping thousands of children).
+  void SubtractAll(std::span<const CRect> cuts);
   void Offset(int dx, int dy);
 
   // Same set of pixels, whatever rectangles hold them.
@@ -33,6 +37,9 @@ public:
 private:
   // Appends the parts of `a` outside `b`.
   static void AppendDifference(const CRect& a, const CRect& b, std::vector<CRect>& out);
+  // Appends to `out` the part of `rects` inside `area` and outside every cut.
+  static void AppendCutWithin(const CRect& area, std::vector<CRect> rects, std::vector<CRect> cuts,
+                              std::vector<CRect>& out);
 
   std::vector<CRect> m_rects;
 };

@@ -20,6 +20,10 @@ std::map<Window*, CRect> g_dirty;  // per top-level window, window coordinates
 
 CRect ClientArea(const Window* w) { return CRect(0, 0, w->clientRect.Width(), w->clientRect.Height()); }
 
+bool Overlap(const CRect& a, const CRect& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
 bool PaintSuppressed(const Window* w) {
   // Hidden or redraw-off windows (WM_SETREDRAW clears WS_VISIBLE) paint nothing.
   return !IsShown(w);
@@ -108,17 +112,18 @@ Region Painting::VisibleRegion(const Window* w, bool clientOnly) {
     if (cur->style & WS_CLIPSIBLINGS) {
       for (const Window* s : p->children) {
         if (s == cur || region.IsEmpty()) break;
-        if (s->IsVisibleFlag() && !(s->rect & cur->rect).IsRectEmpty()) region.Subtract(s->rect + parentClient);
+        // The rectangle first: most siblings miss, and then their style is never read.
+        if (Overlap(s->rect, cur->rect) && s->IsVisibleFlag()) region.Subtract(s->rect + parentClient);
       }
     }
     cur = p;
   }
   if (clientOnly && (w->style & WS_CLIPCHILDREN)) {
     const CPoint client = origin + w->clientRect.TopLeft();
-    for (const Window* c : w->children) {
-      if (region.IsEmpty()) break;
-      if (c->IsVisibleFlag()) region.Subtract(c->rect + client);
-    }
+    std::vector<CRect> childAreas;
+    for (const Window* c : w->children)
+      if (c->IsVisibleFlag()) childAreas.push_back(c->rect + client);
+    region.SubtractAll(childAreas);
   }
   return region;
 }

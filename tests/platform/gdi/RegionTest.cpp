@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 // Every pixel of the window, checked against a predicate.
@@ -83,6 +85,29 @@ TEST(RegionTest, OffsetEmptyAndDegenerateRects) {
   r.Intersect(CRect(100, 100, 200, 200));
   EXPECT_TRUE(r.IsEmpty());
   EXPECT_NE(r, Region(kA));
+}
+
+TEST(RegionTest, SubtractingManyCutsLeavesTheSamePixelsAsOneByOne) {
+  // Two overlapping layers of small cells, a bar across everything, an empty cut and one
+  // outside: enough cuts that the area is split, with cuts straddling the halves.
+  std::vector<CRect> cuts;
+  for (int i = 0; i < 300; ++i) {
+    const int x = (i % 20) * 7, y = ((i / 20) % 10) * 5 + (i / 200) * 2;
+    cuts.emplace_back(x, y, x + 6, y + 5);
+  }
+  cuts.emplace_back(30, -5, 33, 80);
+  cuts.emplace_back(50, 50, 50, 60);
+  cuts.emplace_back(500, 500, 510, 510);
+  Region area(CRect(-3, -3, 150, 40));
+  area.Union(CRect(60, 30, 90, 70));
+
+  Region oneByOne(area);
+  for (const CRect& cut : cuts) oneByOne.Subtract(cut);
+  Region all(area);
+  all.SubtractAll(cuts);
+
+  ExpectDisjoint(all);
+  ExpectPixels(all, CRect(-5, -5, 155, 75), [&](int x, int y) { return oneByOne.Contains(x, y); });
 }
 
 }  // namespace
