@@ -109,11 +109,15 @@ Region Painting::VisibleRegion(const Window* w, bool clientOnly) {
     const Window* p = cur->parent;
     const CPoint parentClient = OriginInSurface(p, true);
     region.Intersect(CRect(parentClient, p->clientRect.Size()));
-    if (cur->style & WS_CLIPSIBLINGS) {
+    if ((cur->style & WS_CLIPSIBLINGS) && !region.IsEmpty()) {
+      // The rectangle first: most siblings miss, and then their style is never read. Only a
+      // subtraction can empty the region, so only then is it looked at.
+      const CRect own = cur->rect;
       for (const Window* s : p->children) {
-        if (s == cur || region.IsEmpty()) break;
-        // The rectangle first: most siblings miss, and then their style is never read.
-        if (Overlap(s->rect, cur->rect) && s->IsVisibleFlag()) region.Subtract(s->rect + parentClient);
+        if (s == cur) break;
+        if (!Overlap(s->rect, own) || !s->IsVisibleFlag()) continue;
+        region.Subtract(s->rect + parentClient);
+        if (region.IsEmpty()) break;
       }
     }
     cur = p;
