@@ -8,7 +8,8 @@
 // Formats are message-style: %1!d! takes a number, %1 a string.
 #include "resources/ResourceParts.h"
 
-namespace {
+namespace
+{
 
 const ResourceEntry kColourDialogStrings[] = {
     Text(5000, "Select Colour", "Farbe wählen"),
@@ -40,12 +41,15 @@ const ResourceEntry kColourDialogStrings[] = {
     Text(5031, "Cancel", "Abbrechen"),
     Text(5032, "Help", "Hilfe"),
 
-    Text(5040, "\"%1\" is not a colour number. Type a whole number from 0 to 255.", "\"%1\" ist keine Farbnummer. Geben Sie eine ganze Zahl von 0 bis 255 ein."),
-    Text(5041, "\"%1\" is not a colour. Type red, green and blue as three whole numbers from 0 to 255, "
-               "separated by commas.",
+    Text(5040, "\"%1\" is not a colour number. Type a whole number from 0 to 255.",
+         "\"%1\" ist keine Farbnummer. Geben Sie eine ganze Zahl von 0 bis 255 ein."),
+    Text(5041,
+         "\"%1\" is not a colour. Type red, green and blue as three whole numbers from 0 to 255, "
+         "separated by commas.",
          "\"%1\" ist keine Farbe. Geben Sie Rot, Grün und Blau als drei ganze Zahlen von 0 bis 255 ein, "
          "durch Kommas getrennt."),
-    Text(5042, "\"%1\" is out of range for %2. Type a whole number from %3!d! to %4!d!.", "\"%1\" liegt außerhalb des Bereichs für %2. Geben Sie eine ganze Zahl von %3!d! bis %4!d! ein."),
+    Text(5042, "\"%1\" is out of range for %2. Type a whole number from %3!d! to %4!d!.",
+         "\"%1\" liegt außerhalb des Bereichs für %2. Geben Sie eine ganze Zahl von %3!d! bis %4!d! ein."),
 };
 
 }  // namespace

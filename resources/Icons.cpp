@@ -3,7 +3,8 @@
 #include "platform/win/PixelArt.h"
 #include "resources/ResourceParts.h"
 
-namespace {
+namespace
+{
 
 const PixelArtKey kKeys[] = {
     {'.', 0, true},

@@ -32,17 +32,20 @@ inline constexpr bool kGermanResources = false;
 
 // A text entry; the stored size leaves out the terminating zero.
 template <std::size_t E, std::size_t G>
-constexpr ResourceEntry Text(UINT id, const char (&english)[E], const char (&german)[G]) {
-  return kGermanResources ? ResourceEntry{ResourceType::String, id, german, G - 1}
-                          : ResourceEntry{ResourceType::String, id, english, E - 1};
+constexpr ResourceEntry Text(UINT id, const char (&english)[E], const char (&german)[G])
+{
+    return kGermanResources ? ResourceEntry{ResourceType::String, id, german, G - 1}
+                            : ResourceEntry{ResourceType::String, id, english, E - 1};
 }
 // English only, still to be translated: the German library holds the number without text.
 template <std::size_t N>
-constexpr ResourceEntry Text(UINT id, const char (&english)[N]) {
-  return kGermanResources ? ResourceEntry{ResourceType::String, id, nullptr, 0}
-                          : ResourceEntry{ResourceType::String, id, english, N - 1};
+constexpr ResourceEntry Text(UINT id, const char (&english)[N])
+{
+    return kGermanResources ? ResourceEntry{ResourceType::String, id, nullptr, 0}
+                            : ResourceEntry{ResourceType::String, id, english, N - 1};
 }
 
-constexpr const wchar_t* Tr(const wchar_t* english, const wchar_t* german) {
-  return kGermanResources ? german : english;
+constexpr const wchar_t* Tr(const wchar_t* english, const wchar_t* german)
+{
+    return kGermanResources ? german : english;
 }

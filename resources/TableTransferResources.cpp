@@ -4,7 +4,8 @@
 #include "platform/ctl/MenuTemplate.h"
 #include "resources/ResourceParts.h"
 
-namespace {
+namespace
+{
 
 constexpr MenuTemplateItem kTableViewItems[] = {
     MenuCommand(32771, Tr(L"&Copy", L"&Kopieren")),
@@ -24,15 +25,17 @@ constexpr MenuTemplate kTableViewMenu = MakeMenuTemplate(kTableViewMenuBar);
 
 }  // namespace
 
-std::span<const ResourceEntry> TableTransferResources() {
-  static const ResourceEntry entries[] = {
-      Text(102, "The copied data does not fit here. Select as many plot styles as were copied, or open a "
-                "cell in the row the value was copied from.",
-           "Die kopierten Daten passen hier nicht. Wählen Sie so viele Plotstile aus, wie kopiert wurden, "
-           "oder öffnen Sie eine Zelle in der Zeile, aus der der Wert kopiert wurde."),
-      Text(125, "The table already has plot styles named %1. Replace them with the plot styles dropped here?",
-           "Die Tabelle hat bereits Plotstile namens %1. Durch die hier abgelegten Plotstile ersetzen?"),
-      {ResourceType::Menu, 129, &kTableViewMenu, sizeof(kTableViewMenu)},
-  };
-  return entries;
+std::span<const ResourceEntry> TableTransferResources()
+{
+    static const ResourceEntry entries[] = {
+        Text(102,
+             "The copied data does not fit here. Select as many plot styles as were copied, or open a "
+             "cell in the row the value was copied from.",
+             "Die kopierten Daten passen hier nicht. Wählen Sie so viele Plotstile aus, wie kopiert wurden, "
+             "oder öffnen Sie eine Zelle in der Zeile, aus der der Wert kopiert wurde."),
+        Text(125, "The table already has plot styles named %1. Replace them with the plot styles dropped here?",
+             "Die Tabelle hat bereits Plotstile namens %1. Durch die hier abgelegten Plotstile ersetzen?"),
+        {ResourceType::Menu, 129, &kTableViewMenu, sizeof(kTableViewMenu)},
+    };
+    return entries;
 }

@@ -26,7 +26,10 @@ const wchar_t* const kKindNames[CComboDemoDialog::kKinds] = {
     L"Colour", L"Linetype", L"Lineweight", L"End style", L"Join style", L"Fill style", L"Dither",
 };
 const wchar_t* const kColumnNames[CComboDemoDialog::kColumns] = {
-    L"In a dialog", L"Styles differ", L"Disabled", L"Grid editor (Esc)",
+    L"In a dialog",
+    L"Styles differ",
+    L"Disabled",
+    L"Grid editor (Esc)",
 };
 // The values the combo boxes start with: colour red, linetype 2, lineweight 9 (0.25 mm),
 // end style round, join style bevel, fill style checkerboard, dither on.
@@ -51,20 +54,28 @@ std::unique_ptr<CFormComboBox> MakeCombo(int nKind)
 {
     switch (nKind)
     {
-        case 0: return std::make_unique<CFormColorComboBox>();
-        case 1: return std::make_unique<CFormLineTypeComboBox>();
-        case 2: return std::make_unique<CFormLineWeightComboBox>();
-        case 3: return std::make_unique<CFormEndStyleComboBox>();
-        case 4: return std::make_unique<CFormJoinStyleComboBox>();
-        case 5: return std::make_unique<CFormFillStyleComboBox>();
-        default: return std::make_unique<CFormBoolComboBox>();
+    case 0:
+        return std::make_unique<CFormColorComboBox>();
+    case 1:
+        return std::make_unique<CFormLineTypeComboBox>();
+    case 2:
+        return std::make_unique<CFormLineWeightComboBox>();
+    case 3:
+        return std::make_unique<CFormEndStyleComboBox>();
+    case 4:
+        return std::make_unique<CFormJoinStyleComboBox>();
+    case 5:
+        return std::make_unique<CFormFillStyleComboBox>();
+    default:
+        return std::make_unique<CFormBoolComboBox>();
     }
 }
 
 }  // namespace
 
 CComboDemoDialog::CComboDemoDialog(VX_Smart_Pointer<VX_Style_Sheet_Configuration> pTable)
-    : m_template(MakeTemplate()), m_pTable(std::move(pTable))
+    : m_template(MakeTemplate()),
+      m_pTable(std::move(pTable))
 {
     m_pTemplate = &m_template;
     for (int nKind = 0; nKind < kKinds; ++nKind)
@@ -82,10 +93,7 @@ CComboDemoDialog::CComboDemoDialog(VX_Smart_Pointer<VX_Style_Sheet_Configuration
 
 CComboDemoDialog::~CComboDemoDialog() = default;
 
-CFormComboBox* CComboDemoDialog::Combo(int nKind, int nColumn) const
-{
-    return m_apCombos[nKind][nColumn].get();
-}
+CFormComboBox* CComboDemoDialog::Combo(int nKind, int nColumn) const { return m_apCombos[nKind][nColumn].get(); }
 
 DialogTemplate CComboDemoDialog::MakeTemplate()
 {
@@ -102,8 +110,8 @@ DialogTemplate CComboDemoDialog::MakeTemplate()
     for (int nKind = 0; nKind < kKinds; ++nKind)
     {
         const short y = static_cast<short>(kTop + nKind * kRowHeight);
-        t.items.push_back(Item(WC_STATIC, -1, SS_LEFT, kLeft, static_cast<short>(y + 2), kLabelWidth, 9,
-                               kKindNames[nKind]));
+        t.items.push_back(
+            Item(WC_STATIC, -1, SS_LEFT, kLeft, static_cast<short>(y + 2), kLabelWidth, 9, kKindNames[nKind]));
         // The on/off combo boxes are plain lists, the others owner-drawn.
         const DWORD dwStyle = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP |
                               (nKind == kKinds - 1 ? 0 : CBS_OWNERDRAWFIXED | CBS_HASSTRINGS);
@@ -115,7 +123,8 @@ DialogTemplate CComboDemoDialog::MakeTemplate()
     }
     const short yBottom = static_cast<short>(kTop + kKinds * kRowHeight + 6);
     t.items.push_back(Item(WC_STATIC, kValueLineID, SS_LEFT, kLeft, static_cast<short>(yBottom + 4),
-                           static_cast<short>(t.cx - 2 * kLeft - 140), 9, L"Pick a value; the owner's reading shows here."));
+                           static_cast<short>(t.cx - 2 * kLeft - 140), 9,
+                           L"Pick a value; the owner's reading shows here."));
     t.items.push_back(Item(WC_BUTTON, kMoreControlsID, BS_PUSHBUTTON | WS_TABSTOP,
                            static_cast<short>(t.cx - kLeft - 130), yBottom, 76, 14, L"More controls\x2026"));
     t.items.push_back(Item(WC_BUTTON, IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP, static_cast<short>(t.cx - kLeft - 50),

@@ -32,8 +32,7 @@ const NumberSetting kNumberSettings[CEditDemoDialog::kNumbers] = {
     {L"Virtual pen", 255, 1, 10, TRUE, 0},
     {L"Screening", 100, 5, 20, FALSE, 100},
 };
-const wchar_t* const kColumnNames[CEditDemoDialog::kColumns] = {L"In a dialog", L"Styles differ",
-                                                                 L"Grid editor (Esc)"};
+const wchar_t* const kColumnNames[CEditDemoDialog::kColumns] = {L"In a dialog", L"Styles differ", L"Grid editor (Esc)"};
 const wchar_t* const kStyleNames[] = {L"Normal lines", L"Thin lines", L"Hatching"};
 
 DialogItemTemplate Item(const wchar_t* pszClass, int nID, DWORD dwStyle, short x, short y, short cx, short cy,
@@ -114,8 +113,8 @@ DialogTemplate CEditDemoDialog::MakeTemplate()
     t.items.push_back(Item(WC_LISTVIEW, kStyleListID,
                            LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOCOLUMNHEADER | WS_BORDER | WS_TABSTOP,
                            kLeft, static_cast<short>(yStyles + 11), 104, 62));
-    t.items.push_back(Item(WC_BUTTON, kAddStyleID, BS_PUSHBUTTON | WS_TABSTOP, xRight,
-                           static_cast<short>(yStyles + 11), 60, 14, L"Add Style\x2026"));
+    t.items.push_back(Item(WC_BUTTON, kAddStyleID, BS_PUSHBUTTON | WS_TABSTOP, xRight, static_cast<short>(yStyles + 11),
+                           60, 14, L"Add Style\x2026"));
     t.items.push_back(Item(WC_STATIC, kAddedLineID, SS_LEFT, xRight, static_cast<short>(yStyles + 28), cxRight, 18,
                            L"Try a reserved name such as \x201CNormal\x201D or one in use."));
     t.items.push_back(Item(WC_BUTTON, kColourID, BS_PUSHBUTTON | WS_TABSTOP, xRight, static_cast<short>(yStyles + 50),

@@ -109,7 +109,8 @@ int WriteScreenshots(const std::string& file, const std::string& dir)
     else if (!MakeFolder(dir))
         bDone = false;
     else
-        bDone = PaintComboDialog(display, dir + "/combo-boxes.png") && PaintEditDialog(display, dir + "/other-controls.png");
+        bDone = PaintComboDialog(display, dir + "/combo-boxes.png") &&
+                PaintEditDialog(display, dir + "/other-controls.png");
     SetDisplay(nullptr);
     return bDone ? 0 : 1;
 }
@@ -123,7 +124,8 @@ int RunOnDesktop()
     }
     catch (const std::exception& e)
     {
-        std::fprintf(stderr, "tabrix-controls-demo: %s\n(without a screen: tabrix-controls-demo --screenshot FILE.png)\n",
+        std::fprintf(stderr,
+                     "tabrix-controls-demo: %s\n(without a screen: tabrix-controls-demo --screenshot FILE.png)\n",
                      e.what());
         return 1;
     }

@@ -13,5 +13,5 @@ inline constexpr int kDialogNameId = 1100, kDialogCopyId = 1101;
 // The message box's caption.
 inline constexpr const wchar_t* kGalleryMessageCaption = L"Tabrix gallery";
 // Commands of the popup menu.
-inline constexpr UINT kMenuCopy = 1001, kMenuPaste = 1002, kMenuGrid = 1003, kMenuProperties = 1004,
-                      kMenuThin = 1010, kMenuMedium = 1011, kMenuHeavy = 1012;
+inline constexpr UINT kMenuCopy = 1001, kMenuPaste = 1002, kMenuGrid = 1003, kMenuProperties = 1004, kMenuThin = 1010,
+                      kMenuMedium = 1011, kMenuHeavy = 1012;

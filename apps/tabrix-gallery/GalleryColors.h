@@ -8,9 +8,10 @@
 
 class CDC;
 
-struct NamedColor {
-  COLORREF color;
-  const wchar_t* name;
+struct NamedColor
+{
+    COLORREF color;
+    const wchar_t* name;
 };
 
 std::span<const NamedColor> GalleryColors();

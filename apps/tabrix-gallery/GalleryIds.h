@@ -13,9 +13,9 @@ inline constexpr int kSwatchPanelId = 100, kTextPanelId = 101, kInputPanelId = 1
 // Buttons and text.
 inline constexpr int kPushButtonId = 200, kDefaultButtonId = 201, kDisabledButtonId = 202, kCheckBoxId = 203,
                      kThreeStateId = 204, kRadioFirstId = 205, kRadioLastId = 207, kSingleEditId = 210,
-                     kMultiEditId = 211, kSpinEditId = 212, kSpinId = 213, kScrollBarId = 214,
-                     kScrollValueId = 215, kEllipsisId = 216, kPathEllipsisId = 217, kIconId = 218,
-                     kPasswordEditId = 219, kReadOnlyEditId = 220;
+                     kMultiEditId = 211, kSpinEditId = 212, kSpinId = 213, kScrollBarId = 214, kScrollValueId = 215,
+                     kEllipsisId = 216, kPathEllipsisId = 217, kIconId = 218, kPasswordEditId = 219,
+                     kReadOnlyEditId = 220;
 
 // Lists.
 inline constexpr int kListBoxId = 300, kComboId = 301, kColorComboId = 302, kListViewId = 303, kHeaderId = 304;

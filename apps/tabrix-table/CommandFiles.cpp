@@ -4,8 +4,8 @@
 #include "src/service/VX_Exception.h"
 
 #include <cerrno>
-#include <ctime>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>

@@ -105,7 +105,8 @@ void compare_style(Lines& lines, const std::string& which, const VX_Plot_Style& 
     compare(lines, prefix + "name", tool::quoted(a.get_name()), tool::quoted(b.get_name()));
     compare(lines, prefix + "description", tool::quoted(a.get_description()), tool::quoted(b.get_description()));
     compare(lines, prefix + "colour", pn::color(a), pn::color(b));
-    compare(lines, prefix + "colour policy", pn::color_policy(a.get_color_policy()), pn::color_policy(b.get_color_policy()));
+    compare(lines, prefix + "colour policy", pn::color_policy(a.get_color_policy()),
+            pn::color_policy(b.get_color_policy()));
     compare(lines, prefix + "pen", pn::pen(a.get_physical_pen()), pn::pen(b.get_physical_pen()));
     compare(lines, prefix + "virtual pen", pn::pen(a.get_virtual_pen()), pn::pen(b.get_virtual_pen()));
     compare(lines, prefix + "screening", std::to_string(a.get_screening()), std::to_string(b.get_screening()));
@@ -158,7 +159,8 @@ std::vector<bool> in_longest_increasing_run(const std::vector<std::size_t>& posi
     std::vector<std::size_t> previous(positions.size(), SIZE_MAX);
     for (std::size_t i = 0; i < positions.size(); ++i)
     {
-        const auto slot = static_cast<std::size_t>(std::lower_bound(tails.begin(), tails.end(), positions[i]) - tails.begin());
+        const auto slot =
+            static_cast<std::size_t>(std::lower_bound(tails.begin(), tails.end(), positions[i]) - tails.begin());
         if (slot > 0)
             previous[i] = tailIndex[slot - 1];
         if (slot == tails.size())
@@ -222,7 +224,7 @@ void compare_styles(Lines& lines, const Table& a, const Table& b)
             lines.push_back(style_label(after[i]) + ": added as number " + std::to_string(i + 1));
     }
 }
-} // namespace
+}  // namespace
 
 // Exit 0 when the tables are equal in every respect the format holds, 1 when they
 // differ, 2 when either cannot be read.

@@ -13,10 +13,7 @@
 namespace
 {
 
-[[noreturn]] void usage(const std::string& why)
-{
-    throw tool::Usage_Error{"export: " + why};
-}
+[[noreturn]] void usage(const std::string& why) { throw tool::Usage_Error{"export: " + why}; }
 
 }  // namespace
 

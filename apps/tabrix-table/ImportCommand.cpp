@@ -25,7 +25,7 @@ int run_import_command(const std::vector<std::string>& arguments)
         return tool::exit_ok;
     }
     CTableWriter::save(*table, tablePath);
-    std::cout << tableName << ": " << summary.nChanged << (summary.nChanged == 1 ? " style" : " styles")
-              << " changed, " << summary.nAdded << " added\n";
+    std::cout << tableName << ": " << summary.nChanged << (summary.nChanged == 1 ? " style" : " styles") << " changed, "
+              << summary.nAdded << " added\n";
     return tool::exit_ok;
 }

@@ -25,7 +25,7 @@ bool name_taken(const std::string& path)
     const auto status = std::filesystem::symlink_status(path, error);
     return !error && status.type() != std::filesystem::file_type::not_found;
 }
-} // namespace
+}  // namespace
 
 int run_new_command(const std::vector<std::string>& arguments)
 {

@@ -18,4 +18,4 @@ std::string end_style(int code);
 std::string join_style(int code);
 std::string fill_style(int code);
 std::string on_off(bool value);
-} // namespace property_names
+}  // namespace property_names

@@ -14,10 +14,7 @@
 namespace
 {
 
-[[noreturn]] void usage(const std::string& why)
-{
-    throw tool::Usage_Error{"render: " + why};
-}
+[[noreturn]] void usage(const std::string& why) { throw tool::Usage_Error{"render: " + why}; }
 
 bool read_columns(const std::string& text, int& columns)
 {
@@ -49,8 +46,8 @@ int run_render_command(const std::vector<std::string>& arguments)
                 options.page = *page;
             }
             else if (!read_columns(value, options.nColumns))
-                usage("--columns takes a whole number from " + std::to_string(CSheetLayout::min_columns) +
-                             " to " + std::to_string(CSheetLayout::max_columns));
+                usage("--columns takes a whole number from " + std::to_string(CSheetLayout::min_columns) + " to " +
+                      std::to_string(CSheetLayout::max_columns));
         }
         else if (argument.starts_with("--") && argument.size() > 2)
             usage("unknown option " + argument);

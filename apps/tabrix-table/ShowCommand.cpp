@@ -35,10 +35,9 @@ void show_style(std::size_t number, const VX_Plot_Style& style, const VX_Style_S
               << tool::quoted(style.get_object_name()) << ")\n";
     if (!style.get_description().empty())
         std::cout << "     description: " << tool::text(style.get_description()) << "\n";
-    std::cout << "     colour " << pn::color(style) << ", policy " << pn::color_policy(style.get_color_policy())
-              << "\n"
-              << "     pen " << pn::pen(style.get_physical_pen()) << ", virtual pen " << pn::pen(style.get_virtual_pen())
-              << ", screening " << style.get_screening() << "\n"
+    std::cout << "     colour " << pn::color(style) << ", policy " << pn::color_policy(style.get_color_policy()) << "\n"
+              << "     pen " << pn::pen(style.get_physical_pen()) << ", virtual pen "
+              << pn::pen(style.get_virtual_pen()) << ", screening " << style.get_screening() << "\n"
               << "     linetype " << pn::linetype(style.get_linetype()) << ", adaptive "
               << pn::on_off(style.get_adaptive()) << ", lineweight " << pn::lineweight(style.get_lineweight(), table)
               << "\n"
@@ -70,10 +69,7 @@ std::wstring mapped_name(const VX_Style_Sheet_Configuration& table, int color)
     return name.str();
 }
 
-std::wstring numbered_name(int color)
-{
-    return VX_Style_Sheet_Imp::default_color_style_name(color);
-}
+std::wstring numbered_name(int color) { return VX_Style_Sheet_Imp::default_color_style_name(color); }
 
 // Consecutive colours with one name, or each with the default name of its own number
 // ("Pen k"), print as one line.
@@ -87,20 +83,21 @@ void show_color_mapping(const VX_Style_Sheet_Configuration& table)
         const std::wstring name = mapped_name(table, color);
         const bool numbered = name == numbered_name(color);
         int end = color;
-        while (end < last && (numbered ? mapped_name(table, end + 1) == numbered_name(end + 1)
-                                       : mapped_name(table, end + 1) == name))
+        while (end < last &&
+               (numbered ? mapped_name(table, end + 1) == numbered_name(end + 1) : mapped_name(table, end + 1) == name))
             ++end;
         std::cout << "  " << color;
         if (end > color)
             std::cout << "-" << end;
         if (numbered && end > color)
-            std::cout << " -> " << tool::text(numbered_name(color)) << " ... " << tool::text(numbered_name(end)) << "\n";
+            std::cout << " -> " << tool::text(numbered_name(color)) << " ... " << tool::text(numbered_name(end))
+                      << "\n";
         else
             std::cout << " -> " << (name.empty() ? "(none)" : tool::text(name)) << "\n";
         color = end + 1;
     }
 }
-} // namespace
+}  // namespace
 
 int run_show_command(const std::vector<std::string>& arguments)
 {

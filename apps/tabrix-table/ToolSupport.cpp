@@ -27,28 +27,13 @@ std::vector<std::string> operands(const std::vector<std::string>& arguments, std
     return found;
 }
 
-std::wstring wide_path(const std::string& argument)
-{
-    return CFileName::from_bytes(argument);
-}
+std::wstring wide_path(const std::string& argument) { return CFileName::from_bytes(argument); }
 
-std::string text(const VX_String& value)
-{
-    return CFileName::to_display(value.str());
-}
+std::string text(const VX_String& value) { return CFileName::to_display(value.str()); }
 
-std::string text(const std::wstring& value)
-{
-    return CFileName::to_display(value);
-}
+std::string text(const std::wstring& value) { return CFileName::to_display(value); }
 
-std::string quoted(const VX_String& value)
-{
-    return "\"" + text(value) + "\"";
-}
+std::string quoted(const VX_String& value) { return "\"" + text(value) + "\""; }
 
-std::string style_count(std::size_t count)
-{
-    return std::to_string(count) + (count == 1 ? " style" : " styles");
-}
-} // namespace tool
+std::string style_count(std::size_t count) { return std::to_string(count) + (count == 1 ? " style" : " styles"); }
+}  // namespace tool

@@ -29,4 +29,4 @@ std::string text(const VX_String& value);
 std::string text(const std::wstring& value);
 std::string quoted(const VX_String& value);
 std::string style_count(std::size_t count);
-} // namespace tool
+}  // namespace tool

@@ -30,15 +30,18 @@ const Command commands[] = {
     {"resave", "resave FILE            read FILE and write it back as the editor saves it", run_resave_command},
     {"diff", "diff A B               list how table B differs from A; exit 0 equal, 1 different, 2 error",
      run_diff_command},
-    {"render", "render FILE OUT [--page a4|a3|letter] [--columns N]\n"
-               "                                           print a sheet of the styles; OUT ends in .pdf, .svg or .png\n"
-               "                                           (SVG and PNG: one file per page, OUT-2 ... beside OUT)",
+    {"render",
+     "render FILE OUT [--page a4|a3|letter] [--columns N]\n"
+     "                                           print a sheet of the styles; OUT ends in .pdf, .svg or .png\n"
+     "                                           (SVG and PNG: one file per page, OUT-2 ... beside OUT)",
      run_render_command},
-    {"export", "export FILE [--csv OUT]\n"
-               "                                           the styles as CSV, one row each (standard output without --csv)",
+    {"export",
+     "export FILE [--csv OUT]\n"
+     "                                           the styles as CSV, one row each (standard output without --csv)",
      run_export_command},
-    {"import", "import FILE CSV        apply a CSV of styles: rows matched by name, new names\n"
-               "                                           added to a named table; a bad cell refuses it all (CSV:ROW:COLUMN)",
+    {"import",
+     "import FILE CSV        apply a CSV of styles: rows matched by name, new names\n"
+     "                                           added to a named table; a bad cell refuses it all (CSV:ROW:COLUMN)",
      run_import_command},
 };
 
@@ -90,7 +93,7 @@ int run(const std::vector<std::string>& arguments)
         return usage_error("unknown option " + arguments[0]);
     return usage_error("unknown command " + arguments[0]);
 }
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -9,9 +9,9 @@
 #include "hostlibs/plotcfg/VX_Style_Sheet_Source_Imp.h"
 #include "platform/base/Utf.h"
 #include "platform/ctl/TabControl.h"
+#include "platform/display/HeadlessDisplay.h"
 #include "platform/dlg/FileDialog.h"
 #include "platform/dlg/MessageBox.h"
-#include "platform/display/HeadlessDisplay.h"
 #include "platform/win/UserLanguage.h"
 #include "platform/win/WinApi.h"
 #include "src/main/MainDialogMessages.h"
@@ -136,18 +136,17 @@ INT_PTR CEditorHost::Open(const std::wstring& path, bool modal, VX_Smart_Pointer
     return m_module.TabrixEx(path.c_str(), m_spManager, spSource, m_spServices, modal, CString(), nullptr);
 }
 
-int CEditorHost::EditModal(const std::wstring& path)
-{
-    return ReportModalResult(Open(path, true));
-}
+int CEditorHost::EditModal(const std::wstring& path) { return ReportModalResult(Open(path, true)); }
 
 int CEditorHost::EditNew(const std::wstring& path)
 {
-    const bool colorDependent = CString(std::filesystem::path(WideToUtf8(path)).extension().c_str()).CompareNoCase(L".ctb") == 0;
+    const bool colorDependent =
+        CString(std::filesystem::path(WideToUtf8(path)).extension().c_str()).CompareNoCase(L".ctb") == 0;
     const std::wstring strStyleName = m_module.Text(kIdsColorStyleName);
     VX_Smart_Pointer<VX_Style_Sheet_Imp> spTable =
-        colorDependent ? VX_Style_Sheet_Imp::new_color_dependent([&](int color) { return ColorStyleName(strStyleName, color); })
-                       : VX_Style_Sheet_Imp::new_named();
+        colorDependent
+            ? VX_Style_Sheet_Imp::new_color_dependent([&](int color) { return ColorStyleName(strStyleName, color); })
+            : VX_Style_Sheet_Imp::new_named();
     VX_Smart_Pointer<VX_Style_Sheet_Configuration> spConfiguration(spTable);
     return ReportModalResult(
         Open(path, true, VX_Smart_Pointer<VX_Style_Sheet_Source>(new VX_Style_Sheet_Source_Imp(spConfiguration))));
@@ -223,7 +222,8 @@ bool CEditorHost::BringForwardIfOpen(const std::wstring& path)
     {
         if (open.strFile != key)
             continue;
-        std::fprintf(stderr, "tabrix: %s: already open in this window; brought to the front\n", WideToUtf8(path).c_str());
+        std::fprintf(stderr, "tabrix: %s: already open in this window; brought to the front\n",
+                     WideToUtf8(path).c_str());
         if (IsWindow(open.hWindow))
             SetForegroundWindow(open.hWindow);
         return true;

@@ -7,9 +7,9 @@
 
 #include "apps/tabrix/EditorModule.h"
 #include "apps/tabrix/HostManager.h"
-#include "src/service/VX_Style_Sheet_Source.h"
 #include "hostlibs/plotcfg/VX_Thin_Plot_Config_Manager_Imp.h"
 #include "platform/win/Messages.h"
+#include "src/service/VX_Style_Sheet_Source.h"
 
 class HeadlessDisplay;
 
@@ -18,8 +18,8 @@ class CEditorHost
 public:
     enum class Messages
     {
-        OnScreen,   // message boxes on the screen, errors echoed to the terminal
-        Terminal,   // no screen: messages go to the terminal and are answered No or OK
+        OnScreen,  // message boxes on the screen, errors echoed to the terminal
+        Terminal,  // no screen: messages go to the terminal and are answered No or OK
     };
 
     CEditorHost(CEditorModule& module, Messages messages);

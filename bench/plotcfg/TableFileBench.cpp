@@ -38,9 +38,9 @@ class CBenchFile
 {
 public:
     explicit CBenchFile(const char* name)
-        : m_path((std::filesystem::temp_directory_path() / (std::string(name) + "-" + std::to_string(::getpid()))).wstring())
-    {
-    }
+        : m_path((std::filesystem::temp_directory_path() / (std::string(name) + "-" + std::to_string(::getpid())))
+                     .wstring())
+    {}
     ~CBenchFile() { std::filesystem::remove(m_path); }
     const std::wstring& path() const { return m_path; }
 
@@ -52,7 +52,7 @@ void set_bytes(benchmark::State& state, std::size_t bytes)
 {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
 }
-} // namespace
+}  // namespace
 
 static void BM_LoadAndSave255StyleTable(benchmark::State& state)
 {

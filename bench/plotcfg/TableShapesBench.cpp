@@ -21,8 +21,7 @@ void note_allocation(std::size_t bytes)
     const std::size_t now = live_bytes.fetch_add(bytes) + bytes;
     std::size_t peak = peak_bytes.load();
     while (now > peak && !peak_bytes.compare_exchange_weak(peak, now))
-    {
-    }
+    {}
 }
 
 constexpr std::size_t file_bytes = 1200 * 1000;
@@ -68,10 +67,7 @@ std::string deep_nesting()
     return table_with(", \"deep\": [" + list + "]");
 }
 
-std::string long_string()
-{
-    return table_with(", \"text\": \"" + std::string(file_bytes, 'x') + "\"");
-}
+std::string long_string() { return table_with(", \"text\": \"" + std::string(file_bytes, 'x') + "\""); }
 
 std::string many_styles()
 {
@@ -96,7 +92,7 @@ void read_shape(benchmark::State& state, std::string (*make)())
     state.counters["file_MB"] = static_cast<double>(bytes.size()) / 1e6;
     state.counters["peak_heap_per_file_byte"] = static_cast<double>(peak) / static_cast<double>(bytes.size());
 }
-} // namespace
+}  // namespace
 
 // Counts the heap for the peak figures; the sized and aligned forms come back here too.
 // The compiler cannot see that the block free() gets is the one malloc() gave.
@@ -120,10 +116,7 @@ void operator delete(void* block) noexcept
     std::free(start);
 }
 
-void operator delete(void* block, std::size_t) noexcept
-{
-    operator delete(block);
-}
+void operator delete(void* block, std::size_t) noexcept { operator delete(block); }
 
 BENCHMARK_CAPTURE(read_shape, many_keys, many_keys)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(read_shape, long_array, long_array)->Unit(benchmark::kMillisecond);

@@ -18,7 +18,7 @@ namespace
 {
 constexpr int injected_error = EIO;
 constexpr int most_links_followed = 40;
-constexpr std::size_t random_part_length = 6; // mkstemp's XXXXXX
+constexpr std::size_t random_part_length = 6;  // mkstemp's XXXXXX
 // A temporary file this much older than the save is a leftover of a save that died,
 // not one that another editor is writing right now.
 constexpr std::time_t stale_after_seconds = 60;
@@ -29,7 +29,8 @@ void ignore_file_size_signal()
 {
     static std::once_flag once;
     std::call_once(once, [] {
-        struct sigaction current{};
+        struct sigaction current
+        {};
         if (::sigaction(SIGXFSZ, nullptr, &current) == 0 && current.sa_handler == SIG_DFL)
             std::signal(SIGXFSZ, SIG_IGN);
     });
@@ -55,7 +56,8 @@ std::string resolve_links(std::string path)
 {
     for (int hop = 0; hop < most_links_followed; ++hop)
     {
-        struct stat info{};
+        struct stat info
+        {};
         if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
             return path;
         std::string target(PATH_MAX, '\0');
@@ -111,7 +113,8 @@ void remove_stale_temporaries(const std::string& target, const std::string& curr
         if (!name.starts_with(stem) || !is_random_part(name.substr(stem.size())))
             continue;
         const std::string path = folder + "/" + std::string(name);
-        struct stat info{};
+        struct stat info
+        {};
         if (path == current || ::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) ||
             info.st_uid != ::geteuid() || now - info.st_mtime < stale_after_seconds)
             continue;
@@ -124,9 +127,9 @@ class Temporary_File
 {
 public:
     Temporary_File(std::wstring target, std::string narrowTarget)
-        : m_strTarget(std::move(target)), m_strResolved(std::move(narrowTarget))
-    {
-    }
+        : m_strTarget(std::move(target)),
+          m_strResolved(std::move(narrowTarget))
+    {}
 
     ~Temporary_File()
     {
@@ -203,7 +206,8 @@ private:
             ::fchmod(m_fd, 0666 & ~mask);
             return;
         }
-        struct stat created{};
+        struct stat created
+        {};
         ::fstat(m_fd, &created);
         const bool sameOwner = created.st_uid == m_targetInfo.st_uid && created.st_gid == m_targetInfo.st_gid;
         if (!sameOwner && ::fchown(m_fd, m_targetInfo.st_uid, m_targetInfo.st_gid) != 0)
@@ -267,9 +271,11 @@ private:
     {
         const bool exists = ::access(m_strResolved.c_str(), F_OK) == 0;
         const std::wstring reason = VX_String::from_utf8(std::strerror(error)).value_or(L"unknown error");
-        std::wstring message = m_strTarget + L": not saved: " + VX_String::from_utf8(step).value_or(L"") + L": " + reason;
+        std::wstring message =
+            m_strTarget + L": not saved: " + VX_String::from_utf8(step).value_or(L"") + L": " + reason;
         if (m_bKeep)
-            message += L". The file may be damaged; the complete new contents are in " + CFileName::from_bytes(m_strPath) + L".";
+            message += L". The file may be damaged; the complete new contents are in " +
+                       CFileName::from_bytes(m_strPath) + L".";
         else
             message += exists ? L". The file on disk is unchanged." : L".";
         throw VX_Exception(vx_exception_file_access, m_strTarget, message);
@@ -278,14 +284,15 @@ private:
     std::wstring m_strTarget;
     std::string m_strResolved;
     std::string m_strPath;
-    struct stat m_targetInfo{};
+    struct stat m_targetInfo
+    {};
     bool m_bTargetExists = false;
     bool m_bInPlace = false;
     bool m_bKeep = false;
     int m_fd = -1;
     bool m_bInjected = false;
 };
-} // namespace
+}  // namespace
 
 void CAtomicFile::write(const std::wstring& path, std::string_view bytes, const Fault_Hook& fault)
 {

@@ -10,7 +10,13 @@
 class CAtomicFile
 {
 public:
-    enum class Stage { create, write, sync, rename };
+    enum class Stage
+    {
+        create,
+        write,
+        sync,
+        rename
+    };
     // Answers true to make the given stage fail as if the system had refused it (tests).
     using Fault_Hook = std::function<bool(Stage)>;
 

@@ -6,10 +6,7 @@ namespace
 {
 constexpr char32_t escaped_byte_base = 0xDC80;
 
-bool is_escaped_byte(char32_t cp)
-{
-    return cp >= escaped_byte_base && cp <= escaped_byte_base + 0x7F;
-}
+bool is_escaped_byte(char32_t cp) { return cp >= escaped_byte_base && cp <= escaped_byte_base + 0x7F; }
 
 // The length of the valid UTF-8 sequence at the start of bytes, or 0.
 std::size_t sequence_length(std::string_view bytes)
@@ -43,7 +40,7 @@ bool append_bytes(std::wstring_view name, std::string& out, bool lenient)
     }
     return true;
 }
-} // namespace
+}  // namespace
 
 std::wstring CFileName::from_bytes(std::string_view bytes)
 {

@@ -6,10 +6,7 @@ namespace
 {
 constexpr std::size_t indent_width = 2;
 
-bool is_blank(char ch)
-{
-    return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n';
-}
+bool is_blank(char ch) { return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n'; }
 
 // The length of the quoted string at the start of text, quotes included.
 std::size_t quoted_length(std::string_view text)
@@ -24,11 +21,12 @@ std::size_t quoted_length(std::string_view text)
 std::size_t bare_length(std::string_view text)
 {
     std::size_t i = 0;
-    while (i < text.size() && !is_blank(text[i]) && text[i] != ',' && text[i] != ']' && text[i] != '}' && text[i] != ':')
+    while (i < text.size() && !is_blank(text[i]) && text[i] != ',' && text[i] != ']' && text[i] != '}' &&
+           text[i] != ':')
         ++i;
     return std::max<std::size_t>(i, 1);
 }
-} // namespace
+}  // namespace
 
 void CJsonEmitter::new_line()
 {
@@ -69,25 +67,13 @@ void CJsonEmitter::end_container(char close)
     m_strOut += close;
 }
 
-void CJsonEmitter::begin_object()
-{
-    begin_container('{');
-}
+void CJsonEmitter::begin_object() { begin_container('{'); }
 
-void CJsonEmitter::end_object()
-{
-    end_container('}');
-}
+void CJsonEmitter::end_object() { end_container('}'); }
 
-void CJsonEmitter::begin_array()
-{
-    begin_container('[');
-}
+void CJsonEmitter::begin_array() { begin_container('['); }
 
-void CJsonEmitter::end_array()
-{
-    end_container(']');
-}
+void CJsonEmitter::end_array() { end_container(']'); }
 
 void CJsonEmitter::key_text(std::string_view quoted)
 {
@@ -97,10 +83,7 @@ void CJsonEmitter::key_text(std::string_view quoted)
     m_bAfterKey = true;
 }
 
-void CJsonEmitter::key(std::string_view name)
-{
-    key_text(nlohmann::json(std::string(name)).dump());
-}
+void CJsonEmitter::key(std::string_view name) { key_text(nlohmann::json(std::string(name)).dump()); }
 
 void CJsonEmitter::value(std::string_view jsonText)
 {
@@ -108,25 +91,13 @@ void CJsonEmitter::value(std::string_view jsonText)
     m_strOut += jsonText;
 }
 
-void CJsonEmitter::string(std::string_view utf8)
-{
-    value(nlohmann::json(std::string(utf8)).dump());
-}
+void CJsonEmitter::string(std::string_view utf8) { value(nlohmann::json(std::string(utf8)).dump()); }
 
-void CJsonEmitter::number(double value)
-{
-    this->value(nlohmann::json(value).dump());
-}
+void CJsonEmitter::number(double value) { this->value(nlohmann::json(value).dump()); }
 
-void CJsonEmitter::number(long long value)
-{
-    this->value(std::to_string(value));
-}
+void CJsonEmitter::number(long long value) { this->value(std::to_string(value)); }
 
-void CJsonEmitter::boolean(bool value)
-{
-    this->value(value ? "true" : "false");
-}
+void CJsonEmitter::boolean(bool value) { this->value(value ? "true" : "false"); }
 
 void CJsonEmitter::kept(std::string_view text)
 {

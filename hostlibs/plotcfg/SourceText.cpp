@@ -8,10 +8,7 @@ namespace
 {
 constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
 
-bool is_continuation_byte(char ch)
-{
-    return (static_cast<unsigned char>(ch) & 0xC0) == 0x80;
-}
+bool is_continuation_byte(char ch) { return (static_cast<unsigned char>(ch) & 0xC0) == 0x80; }
 
 // Messages may quote raw bytes of a damaged file; those must not cost the message.
 std::wstring message_text(const std::string& utf8)
@@ -35,12 +32,12 @@ const char* foreign_text_kind(std::string_view bytes)
         return "a binary file";
     return nullptr;
 }
-} // namespace
+}  // namespace
 
 CSourceText::CSourceText(std::wstring fileName, std::string bytes)
-    : m_strFileName(std::move(fileName)), m_strBytes(std::move(bytes))
-{
-}
+    : m_strFileName(std::move(fileName)),
+      m_strBytes(std::move(bytes))
+{}
 
 std::size_t CSourceText::token_start(std::size_t offset) const
 {
@@ -141,7 +138,9 @@ std::string CSourceText::syntax_fault(const std::string& parserMessage, std::siz
 // character past a number) starts.
 std::size_t CSourceText::number_start(std::size_t offset) const
 {
-    const auto in_number = [&](std::size_t i) { return std::string_view("0123456789+-.eE").find(m_strBytes[i]) != std::string_view::npos; };
+    const auto in_number = [&](std::size_t i) {
+        return std::string_view("0123456789+-.eE").find(m_strBytes[i]) != std::string_view::npos;
+    };
     std::size_t start = std::min(offset, m_strBytes.size());
     if (start > 0 && (start == m_strBytes.size() || !in_number(start)))
         --start;
@@ -155,7 +154,8 @@ std::string CSourceText::quoted_token(std::size_t offset, std::size_t limit) con
 {
     const std::size_t start = std::min(offset, m_strBytes.size());
     std::size_t end = start;
-    while (end < m_strBytes.size() && end - start < limit && std::string_view(" \t\r\n,:[]{}").find(m_strBytes[end]) == std::string_view::npos)
+    while (end < m_strBytes.size() && end - start < limit &&
+           std::string_view(" \t\r\n,:[]{}").find(m_strBytes[end]) == std::string_view::npos)
         ++end;
     if (end == start && end < m_strBytes.size())
         ++end;

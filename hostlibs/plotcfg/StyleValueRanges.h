@@ -6,14 +6,14 @@
 
 struct StyleValueRanges
 {
-    static constexpr int max_pen = 32;            // 0 automatic
-    static constexpr int max_virtual_pen = 255;   // 0 automatic
-    static constexpr int max_screening = 100;     // percent
-    static constexpr int max_color_policy = 5;    // 0..5
-    static constexpr int max_lineweight = 27;     // 1..27 an entry of the list, 0 use object
-    static constexpr int max_linetype = 30;       // 0..30
-    static constexpr int max_end_style = 3;       // 0..3
-    static constexpr int max_join_style = 3;      // 0..3
-    static constexpr int min_fill_style = 64;     // 64..72
+    static constexpr int max_pen = 32;           // 0 automatic
+    static constexpr int max_virtual_pen = 255;  // 0 automatic
+    static constexpr int max_screening = 100;    // percent
+    static constexpr int max_color_policy = 5;   // 0..5
+    static constexpr int max_lineweight = 27;    // 1..27 an entry of the list, 0 use object
+    static constexpr int max_linetype = 30;      // 0..30
+    static constexpr int max_end_style = 3;      // 0..3
+    static constexpr int max_join_style = 3;     // 0..3
+    static constexpr int min_fill_style = 64;    // 64..72
     static constexpr int max_fill_style = 72;
 };

@@ -48,8 +48,8 @@ constexpr std::array<std::string_view, StyleValueRanges::max_end_style + 1> kEnd
 constexpr std::array<std::string_view, StyleValueRanges::max_join_style + 1> kJoinStyles = {"mitre", "bevel", "round",
                                                                                             "diamond"};
 constexpr std::array<std::string_view, StyleValueRanges::max_fill_style - StyleValueRanges::min_fill_style + 1>
-    kFillStyles = {"solid",           "checkerboard", "crosshatch",  "diamonds",     "horizontal-bars",
-                   "slant-left",      "slant-right",  "square-dots", "vertical-bars"};
+    kFillStyles = {"solid",      "checkerboard", "crosshatch",  "diamonds",     "horizontal-bars",
+                   "slant-left", "slant-right",  "square-dots", "vertical-bars"};
 
 std::string_view name_at(std::span<const std::string_view> words, int first, int value, int useObject)
 {

@@ -40,4 +40,4 @@ inline constexpr std::string_view red = "red";
 inline constexpr std::string_view green = "green";
 inline constexpr std::string_view blue = "blue";
 inline constexpr std::string_view method = "method";
-} // namespace table_format
+}  // namespace table_format

@@ -45,7 +45,10 @@ public:
         ++*m_ppCursor;
         return before;
     }
-    friend bool operator==(const Tracked_Iterator& a, const Tracked_Iterator& b) { return a.position() == b.position(); }
+    friend bool operator==(const Tracked_Iterator& a, const Tracked_Iterator& b)
+    {
+        return a.position() == b.position();
+    }
 
 private:
     const char* position() const { return m_ppCursor != nullptr ? *m_ppCursor : m_pFixed; }
@@ -99,9 +102,10 @@ int open_table_file(const std::wstring& path, struct stat& info)
     {
         ::close(fd);
         const bool folder = S_ISDIR(info.st_mode);
-        throw VX_Exception(vx_exception_file_access, path,
-                           path + (folder ? L": is a folder, not a table file"
-                                          : L": is not a regular file (a device, FIFO or socket); tables are read from files only"));
+        throw VX_Exception(
+            vx_exception_file_access, path,
+            path + (folder ? L": is a folder, not a table file"
+                           : L": is not a regular file (a device, FIFO or socket); tables are read from files only"));
     }
     if (static_cast<std::uintmax_t>(info.st_size) > CTableReader::max_file_bytes)
     {
@@ -133,11 +137,12 @@ bool read_up_to(int fd, const std::wstring& path, std::string& bytes, std::size_
     }
     return false;
 }
-} // namespace
+}  // namespace
 
 std::string CTableReader::read_file(const std::wstring& path)
 {
-    struct stat info{};
+    struct stat info
+    {};
     const int fd = open_table_file(path, info);
     std::string bytes;
     bytes.reserve(static_cast<std::size_t>(info.st_size));
@@ -167,7 +172,8 @@ double CTableReader::read_version(const std::wstring& path)
 {
     // The version comes first in the files we write: read a growing prefix until it is
     // known instead of the whole table, which the table source reads anyway.
-    struct stat info{};
+    struct stat info
+    {};
     const int fd = open_table_file(path, info);
     std::string bytes;
     for (std::size_t want = version_prefix_bytes;; want = std::min(want * 2, max_file_bytes + 1))

@@ -30,7 +30,7 @@ enum Table_Field : int
 };
 
 constexpr std::array<std::string_view, table_field_count> table_fields = {
-    tf::format_version, tf::table_type,       tf::description, tf::scale_factor, tf::apply_scale_factor,
+    tf::format_version,   tf::table_type,  tf::description,   tf::scale_factor, tf::apply_scale_factor,
     tf::lineweight_units, tf::lineweights, tf::color_mapping, tf::styles};
 
 enum Style_Field : int
@@ -53,12 +53,17 @@ enum Style_Field : int
 };
 
 constexpr std::array<std::string_view, style_field_count> style_fields = {
-    tf::object_name, tf::name,      tf::description, tf::color,      tf::color_policy,
-    tf::physical_pen, tf::virtual_pen, tf::screening, tf::linetype,   tf::adaptive,
-    tf::lineweight,  tf::end_style, tf::join_style,  tf::fill_style};
+    tf::object_name, tf::name,     tf::description, tf::color,      tf::color_policy, tf::physical_pen, tf::virtual_pen,
+    tf::screening,   tf::linetype, tf::adaptive,    tf::lineweight, tf::end_style,    tf::join_style,   tf::fill_style};
 
 constexpr std::array<std::string_view, 4> color_fields = {tf::red, tf::green, tf::blue, tf::method};
-enum Color_Byte : int { color_red, color_green, color_blue, color_method };
+enum Color_Byte : int
+{
+    color_red,
+    color_green,
+    color_blue,
+    color_method
+};
 
 template <std::size_t N>
 int field_index(const std::array<std::string_view, N>& names, std::string_view key)
@@ -71,15 +76,9 @@ int field_index(const std::array<std::string_view, N>& names, std::string_view k
     return -1;
 }
 
-constexpr std::uint32_t bit(int field)
-{
-    return std::uint32_t{1} << field;
-}
+constexpr std::uint32_t bit(int field) { return std::uint32_t{1} << field; }
 
-std::string in_quotes(std::string_view text)
-{
-    return "\"" + std::string(text) + "\"";
-}
+std::string in_quotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 // Whether a number's text has a digit other than 0 before its exponent.
 bool has_nonzero_digit(std::string_view text)
@@ -93,10 +92,11 @@ std::wstring utf8_to_wide(const std::string& text)
     // The parser has checked that every string is well-formed UTF-8.
     return VX_String::from_utf8(text).value_or(std::wstring());
 }
-} // namespace
+}  // namespace
 
 CTableSaxHandler::CTableSaxHandler(const CSourceText& source, const char* const& cursor)
-    : m_source(source), m_rCursor(cursor)
+    : m_source(source),
+      m_rCursor(cursor)
 {
     // Handlers hold a reference to the top frame while they push the next one; the format
     // nests five deep at most, so the frames never move.
@@ -224,8 +224,12 @@ void CTableSaxHandler::check_key(Frame& frame, const std::string& name, std::siz
     int index = -1;
     switch (frame.kind)
     {
-    case Frame_Kind::table: index = field_index(table_fields, name); break;
-    case Frame_Kind::style: index = field_index(style_fields, name); break;
+    case Frame_Kind::table:
+        index = field_index(table_fields, name);
+        break;
+    case Frame_Kind::style:
+        index = field_index(style_fields, name);
+        break;
     case Frame_Kind::color:
         index = field_index(color_fields, name);
         if (index < 0)
@@ -253,13 +257,27 @@ void CTableSaxHandler::accept(const Token& token)
     Frame& frame = m_aFrames.back();
     switch (frame.kind)
     {
-    case Frame_Kind::root: accept_root(token); break;
-    case Frame_Kind::table: accept_table_field(frame, token); break;
-    case Frame_Kind::lineweights: accept_lineweight(frame, token); break;
-    case Frame_Kind::color_mapping: accept_color_mapping(frame, token); break;
-    case Frame_Kind::styles: accept_style_start(frame, token); break;
-    case Frame_Kind::style: accept_style_field(frame, token); break;
-    case Frame_Kind::color: accept_color_field(frame, token); break;
+    case Frame_Kind::root:
+        accept_root(token);
+        break;
+    case Frame_Kind::table:
+        accept_table_field(frame, token);
+        break;
+    case Frame_Kind::lineweights:
+        accept_lineweight(frame, token);
+        break;
+    case Frame_Kind::color_mapping:
+        accept_color_mapping(frame, token);
+        break;
+    case Frame_Kind::styles:
+        accept_style_start(frame, token);
+        break;
+    case Frame_Kind::style:
+        accept_style_field(frame, token);
+        break;
+    case Frame_Kind::color:
+        accept_color_field(frame, token);
+        break;
     }
 }
 
@@ -288,9 +306,15 @@ void CTableSaxHandler::finish()
     m_aFrames.pop_back();
     switch (frame.kind)
     {
-    case Frame_Kind::table: finish_table(frame); break;
-    case Frame_Kind::style: finish_style(frame); break;
-    case Frame_Kind::color: finish_color(frame); break;
+    case Frame_Kind::table:
+        finish_table(frame);
+        break;
+    case Frame_Kind::style:
+        finish_style(frame);
+        break;
+    case Frame_Kind::color:
+        finish_color(frame);
+        break;
     case Frame_Kind::lineweights:
         finish_count(frame, VX_Style_Sheet_Configuration::lineweight_count, tf::lineweights);
         break;
@@ -298,7 +322,8 @@ void CTableSaxHandler::finish()
         finish_count(frame, VX_Style_Sheet_Configuration::color_count, tf::color_mapping);
         break;
     case Frame_Kind::root:
-    case Frame_Kind::styles: break;
+    case Frame_Kind::styles:
+        break;
     }
 }
 
@@ -320,8 +345,7 @@ void CTableSaxHandler::accept_table_field(Frame& frame, const Token& token)
     frame.seen |= bit(field);
     switch (field)
     {
-    case table_format_version:
-    {
+    case table_format_version: {
         const double version = expect_number(token);
         if (version != tf::current_version)
         {
@@ -332,26 +356,30 @@ void CTableSaxHandler::accept_table_field(Frame& frame, const Token& token)
         }
         break;
     }
-    case table_table_type:
-    {
+    case table_table_type: {
         const std::wstring type = expect_text(token);
         if (type != L"ctb" && type != L"stb")
-            m_source.fail(token.offset, current_context() + ": expected \"ctb\" or \"stb\", found " + in_quotes(*token.text));
+            m_source.fail(token.offset,
+                          current_context() + ": expected \"ctb\" or \"stb\", found " + in_quotes(*token.text));
         m_obColorDependent = type == L"ctb";
         break;
     }
-    case table_description: m_strDescription = expect_text(token); break;
-    case table_scale_factor:
-    {
+    case table_description:
+        m_strDescription = expect_text(token);
+        break;
+    case table_scale_factor: {
         // Anything that rounds to a finite float, such as FLT_MAX written in its shortest form.
         const double limit = static_cast<double>(FLT_MAX) + std::ldexp(1.0, 103);
         const double value = expect_number(token);
         if (std::fabs(value) >= limit)
-            m_source.fail(token.offset, current_context() + ": expected a number within the range of a single-precision float");
+            m_source.fail(token.offset,
+                          current_context() + ": expected a number within the range of a single-precision float");
         m_fScaleFactor = static_cast<float>(value);
         break;
     }
-    case table_apply_scale_factor: m_bApplyScaleFactor = expect_boolean(token); break;
+    case table_apply_scale_factor:
+        m_bApplyScaleFactor = expect_boolean(token);
+        break;
     case table_lineweight_units:
         m_nLineweightUnits = static_cast<int>(expect_integer(token, INT32_MIN, INT32_MAX));
         break;
@@ -412,14 +440,20 @@ std::string CTableSaxHandler::current_context() const
     const Frame& frame = m_aFrames.back();
     switch (frame.kind)
     {
-    case Frame_Kind::root: return "the file";
-    case Frame_Kind::table: return in_quotes(frame.key);
-    case Frame_Kind::lineweights: return in_quotes(tf::lineweights) + " value " + std::to_string(frame.count + 1);
+    case Frame_Kind::root:
+        return "the file";
+    case Frame_Kind::table:
+        return in_quotes(frame.key);
+    case Frame_Kind::lineweights:
+        return in_quotes(tf::lineweights) + " value " + std::to_string(frame.count + 1);
     case Frame_Kind::color_mapping:
         return in_quotes(tf::color_mapping) + " entry for colour " + std::to_string(frame.count + 1);
-    case Frame_Kind::styles: return "style " + std::to_string(frame.count);
-    case Frame_Kind::style: return style_context(frame.key);
-    case Frame_Kind::color: return style_context(tf::color) + ", " + in_quotes(frame.key);
+    case Frame_Kind::styles:
+        return "style " + std::to_string(frame.count);
+    case Frame_Kind::style:
+        return style_context(frame.key);
+    case Frame_Kind::color:
+        return style_context(tf::color) + ", " + in_quotes(frame.key);
     }
     return {};
 }
@@ -440,9 +474,15 @@ void CTableSaxHandler::accept_style_field(Frame& frame, const Token& token)
     frame.seen |= bit(field);
     switch (field)
     {
-    case style_object_name: m_style.strObjectName = expect_text(token); break;
-    case style_name: m_style.strName = expect_text(token); break;
-    case style_description: m_style.strDescription = expect_text(token); break;
+    case style_object_name:
+        m_style.strObjectName = expect_text(token);
+        break;
+    case style_name:
+        m_style.strName = expect_text(token);
+        break;
+    case style_description:
+        m_style.strDescription = expect_text(token);
+        break;
     case style_color:
         expect_container(token, Token::Kind::object);
         m_aFrames.push_back(Frame{Frame_Kind::color, token.offset, {}});
@@ -462,7 +502,9 @@ void CTableSaxHandler::accept_style_field(Frame& frame, const Token& token)
     case style_linetype:
         m_style.nLinetype = static_cast<std::uint16_t>(expect_integer(token, 0, UINT16_MAX));
         break;
-    case style_adaptive: m_style.bAdaptive = expect_boolean(token); break;
+    case style_adaptive:
+        m_style.bAdaptive = expect_boolean(token);
+        break;
     case style_lineweight:
         m_style.nLineweight = static_cast<std::int32_t>(expect_integer(token, INT32_MIN, INT32_MAX));
         break;
@@ -496,7 +538,8 @@ void CTableSaxHandler::finish_table(const Frame& frame)
     if (*m_obColorDependent && !hasMapping)
         m_source.fail(frame.offset, "the ctb table lacks the required field " + in_quotes(tf::color_mapping));
     if (!*m_obColorDependent && hasMapping)
-        m_source.fail(m_nColorMappingOffset, in_quotes(tf::color_mapping) + " belongs to ctb tables only; this table is \"stb\"");
+        m_source.fail(m_nColorMappingOffset,
+                      in_quotes(tf::color_mapping) + " belongs to ctb tables only; this table is \"stb\"");
 
     VX_Smart_Pointer<VX_Style_Sheet_Imp> table(new VX_Style_Sheet_Imp(*m_obColorDependent));
     table->set_table_description(m_strDescription);
@@ -538,17 +581,19 @@ void CTableSaxHandler::finish_color(const Frame& frame)
             m_source.fail(frame.offset, style_context(tf::color) + ": the colour lacks the required field " +
                                             in_quotes(color_fields[field]));
     }
-    m_style.color = VX_Color(m_anColor[color_blue], m_anColor[color_green], m_anColor[color_red], m_anColor[color_method]);
+    m_style.color =
+        VX_Color(m_anColor[color_blue], m_anColor[color_green], m_anColor[color_red], m_anColor[color_method]);
 }
 
 void CTableSaxHandler::finish_count(const Frame& frame, std::size_t expected, std::string_view field)
 {
     if (frame.count != expected)
-        m_source.fail(frame.offset, in_quotes(field) + ": holds " + std::to_string(frame.count) + " values; expected exactly " +
-                                        std::to_string(expected));
+        m_source.fail(frame.offset, in_quotes(field) + ": holds " + std::to_string(frame.count) +
+                                        " values; expected exactly " + std::to_string(expected));
 }
 
-void CTableSaxHandler::keep_unknown(std::shared_ptr<VX_Unknown_Fields>& holder, const std::string& key, const Token& token)
+void CTableSaxHandler::keep_unknown(std::shared_ptr<VX_Unknown_Fields>& holder, const std::string& key,
+                                    const Token& token)
 {
     m_oCapture.emplace(holder, key, token.offset);
     accept_captured(token);
@@ -612,10 +657,7 @@ void CTableSaxHandler::finish_capture(std::size_t end)
     m_oCapture.reset();
 }
 
-VX_Smart_Pointer<VX_Style_Sheet_Imp> CTableSaxHandler::take_table()
-{
-    return std::move(m_spTable);
-}
+VX_Smart_Pointer<VX_Style_Sheet_Imp> CTableSaxHandler::take_table() { return std::move(m_spTable); }
 
 std::wstring CTableSaxHandler::expect_text(const Token& token) const
 {
@@ -635,14 +677,17 @@ double CTableSaxHandler::expect_number(const Token& token) const
 {
     switch (token.kind)
     {
-    case Token::Kind::integer: return static_cast<double>(token.integer);
-    case Token::Kind::unsigned_integer: return static_cast<double>(token.unsignedInteger);
+    case Token::Kind::integer:
+        return static_cast<double>(token.integer);
+    case Token::Kind::unsigned_integer:
+        return static_cast<double>(token.unsignedInteger);
     case Token::Kind::floating:
         if (token.floating == 0.0 && token.text != nullptr && has_nonzero_digit(*token.text))
             m_source.fail(token.offset, current_context() + ": the number " + *token.text +
                                             " is too small to be held; it would read as 0");
         return token.floating;
-    default: fail_type(token, "a number");
+    default:
+        fail_type(token, "a number");
     }
 }
 
@@ -667,14 +712,30 @@ void CTableSaxHandler::fail_type(const Token& token, std::string_view expected) 
     std::ostringstream found;
     switch (token.kind)
     {
-    case Token::Kind::null_value: found << "null"; break;
-    case Token::Kind::boolean: found << (token.boolean ? "true" : "false"); break;
-    case Token::Kind::integer: found << token.integer; break;
-    case Token::Kind::unsigned_integer: found << token.unsignedInteger; break;
-    case Token::Kind::floating: found << token.floating; break;
-    case Token::Kind::text: found << "a string"; break;
-    case Token::Kind::object: found << "an object"; break;
-    case Token::Kind::array: found << "an array"; break;
+    case Token::Kind::null_value:
+        found << "null";
+        break;
+    case Token::Kind::boolean:
+        found << (token.boolean ? "true" : "false");
+        break;
+    case Token::Kind::integer:
+        found << token.integer;
+        break;
+    case Token::Kind::unsigned_integer:
+        found << token.unsignedInteger;
+        break;
+    case Token::Kind::floating:
+        found << token.floating;
+        break;
+    case Token::Kind::text:
+        found << "a string";
+        break;
+    case Token::Kind::object:
+        found << "an object";
+        break;
+    case Token::Kind::array:
+        found << "an array";
+        break;
     }
     m_source.fail(token.offset, current_context() + ": expected " + std::string(expected) + ", found " + found.str());
 }

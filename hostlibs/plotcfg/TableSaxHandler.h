@@ -21,7 +21,6 @@ struct VX_Unknown_Fields;
 class CTableSaxHandler
 {
 public:
-
     // cursor is the parser's read position in source.bytes(), advanced as it reads.
     CTableSaxHandler(const CSourceText& source, const char* const& cursor);
     ~CTableSaxHandler();
@@ -46,17 +45,36 @@ public:
 private:
     struct Token
     {
-        enum class Kind { null_value, boolean, integer, unsigned_integer, floating, text, object, array };
+        enum class Kind
+        {
+            null_value,
+            boolean,
+            integer,
+            unsigned_integer,
+            floating,
+            text,
+            object,
+            array
+        };
         Kind kind = Kind::null_value;
         bool boolean = false;
         std::int64_t integer = 0;
         std::uint64_t unsignedInteger = 0;
         double floating = 0.0;
-        const std::string* text = nullptr; // a string's value, a floating number's source text
+        const std::string* text = nullptr;  // a string's value, a floating number's source text
         std::size_t offset = 0;
     };
 
-    enum class Frame_Kind { root, table, lineweights, color_mapping, styles, style, color };
+    enum class Frame_Kind
+    {
+        root,
+        table,
+        lineweights,
+        color_mapping,
+        styles,
+        style,
+        color
+    };
 
     struct Frame
     {
@@ -73,9 +91,10 @@ private:
     struct Capture
     {
         Capture(std::shared_ptr<VX_Unknown_Fields>& into, std::string name, std::size_t from)
-            : holder(&into), key(std::move(name)), start(from)
-        {
-        }
+            : holder(&into),
+              key(std::move(name)),
+              start(from)
+        {}
 
         std::shared_ptr<VX_Unknown_Fields>* holder;
         std::string key;

@@ -180,7 +180,7 @@ private:
     const std::wstring& m_strFileName;
     CJsonEmitter m_json;
 };
-} // namespace
+}  // namespace
 
 std::string CTableWriter::to_bytes(const VX_Style_Sheet_Configuration& table, const std::wstring& fileName)
 {

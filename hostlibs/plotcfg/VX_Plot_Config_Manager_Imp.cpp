@@ -17,11 +17,8 @@ bool file_exists(const VX_String& path)
     return !narrow.empty() && std::filesystem::exists(std::filesystem::path(narrow), error);
 }
 
-bool kind_fits(long kind, bool colorDependent)
-{
-    return colorDependent ? (kind == 2 || kind == 4) : kind == 1;
-}
-} // namespace
+bool kind_fits(long kind, bool colorDependent) { return colorDependent ? (kind == 2 || kind == 4) : kind == 1; }
+}  // namespace
 
 double VX_Plot_Config_Manager_Imp::get_version(const VX_String& path)
 {
@@ -30,16 +27,14 @@ double VX_Plot_Config_Manager_Imp::get_version(const VX_String& path)
     return CTableReader::read_version(path.str());
 }
 
-bool VX_Plot_Config_Manager_Imp::delete_path(const VX_String& path)
-{
-    return m_mapEntries.erase(path.str()) > 0;
-}
+bool VX_Plot_Config_Manager_Imp::delete_path(const VX_String& path) { return m_mapEntries.erase(path.str()) > 0; }
 
 VX_Config_Return VX_Plot_Config_Manager_Imp::sty_to_pm3(VX_Smart_Pointer<VX_Style_Sheet_Configuration> table,
                                                         const VX_String& path, bool replace)
 {
     if (!table)
-        throw VX_Exception(vx_exception_invalid_argument, path, L"no table was given for the scratch entry " + path.str());
+        throw VX_Exception(vx_exception_invalid_argument, path,
+                           L"no table was given for the scratch entry " + path.str());
     auto [entry, inserted] = m_mapEntries.try_emplace(path.str(), table);
     if (inserted)
         return vx_config_ok;
@@ -63,7 +58,4 @@ VX_Config_Return VX_Plot_Config_Manager_Imp::save_sty(const VX_String& from, con
     return vx_config_ok;
 }
 
-bool VX_Plot_Config_Manager_Imp::has_entry(const VX_String& path) const
-{
-    return m_mapEntries.contains(path.str());
-}
+bool VX_Plot_Config_Manager_Imp::has_entry(const VX_String& path) const { return m_mapEntries.contains(path.str()); }

@@ -2,10 +2,7 @@
 
 #include <cassert>
 
-long VX_Reference_Pool_Imp::add_reference(const VX_Object* object)
-{
-    return ++m_mapCounts[object];
-}
+long VX_Reference_Pool_Imp::add_reference(const VX_Object* object) { return ++m_mapCounts[object]; }
 
 long VX_Reference_Pool_Imp::release(const VX_Object* object)
 {
@@ -28,10 +25,7 @@ long VX_Reference_Pool_Imp::reference_count(const VX_Object* object) const
     return found == m_mapCounts.end() ? 0 : found->second;
 }
 
-std::size_t VX_Reference_Pool_Imp::counted_objects() const
-{
-    return m_mapCounts.size();
-}
+std::size_t VX_Reference_Pool_Imp::counted_objects() const { return m_mapCounts.size(); }
 
 VX_Reference_Pool& SPMP()
 {

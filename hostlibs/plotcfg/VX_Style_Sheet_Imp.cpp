@@ -9,18 +9,16 @@
 
 const std::array<double, VX_Style_Sheet_Configuration::lineweight_count>& VX_Style_Sheet_Imp::default_lineweights()
 {
-    static const std::array<double, lineweight_count> values = {
-        0.00, 0.05, 0.09, 0.10, 0.13, 0.15, 0.18, 0.20, 0.25, 0.30, 0.35, 0.40, 0.45, 0.50,
-        0.53, 0.60, 0.65, 0.70, 0.80, 0.90, 1.00, 1.06, 1.20, 1.40, 1.58, 2.00, 2.11};
+    static const std::array<double, lineweight_count> values = {0.00, 0.05, 0.09, 0.10, 0.13, 0.15, 0.18, 0.20, 0.25,
+                                                                0.30, 0.35, 0.40, 0.45, 0.50, 0.53, 0.60, 0.65, 0.70,
+                                                                0.80, 0.90, 1.00, 1.06, 1.20, 1.40, 1.58, 2.00, 2.11};
     return values;
 }
 
-std::wstring VX_Style_Sheet_Imp::default_color_style_name(int color)
-{
-    return L"Pen " + std::to_wstring(color);
-}
+std::wstring VX_Style_Sheet_Imp::default_color_style_name(int color) { return L"Pen " + std::to_wstring(color); }
 
-VX_Smart_Pointer<VX_Style_Sheet_Imp> VX_Style_Sheet_Imp::new_color_dependent(const std::function<std::wstring(int)>& name)
+VX_Smart_Pointer<VX_Style_Sheet_Imp> VX_Style_Sheet_Imp::new_color_dependent(
+    const std::function<std::wstring(int)>& name)
 {
     VX_Smart_Pointer<VX_Style_Sheet_Imp> table(new VX_Style_Sheet_Imp(true));
     VX_Named_Object_List<VX_Plot_Style> styles;
@@ -45,9 +43,9 @@ VX_Smart_Pointer<VX_Style_Sheet_Imp> VX_Style_Sheet_Imp::new_named()
 }
 
 VX_Style_Sheet_Imp::VX_Style_Sheet_Imp(bool colorDependent)
-    : m_bColorDependent(colorDependent), m_adLineweights(default_lineweights())
-{
-}
+    : m_bColorDependent(colorDependent),
+      m_adLineweights(default_lineweights())
+{}
 
 VX_Style_Sheet_Imp::~VX_Style_Sheet_Imp() = default;
 
@@ -67,10 +65,7 @@ std::size_t VX_Style_Sheet_Imp::lineweight_slot(int index)
     return static_cast<std::size_t>(index);
 }
 
-void VX_Style_Sheet_Imp::get_styles(VX_Named_Object_List<VX_Plot_Style>& list) const
-{
-    list = m_styles;
-}
+void VX_Style_Sheet_Imp::get_styles(VX_Named_Object_List<VX_Plot_Style>& list) const { list = m_styles; }
 
 bool VX_Style_Sheet_Imp::is_color_dependent() const { return m_bColorDependent; }
 
@@ -130,10 +125,7 @@ void VX_Style_Sheet_Imp::carry_unknown_style_fields(const VX_Named_Object_List<V
     }
 }
 
-void VX_Style_Sheet_Imp::adopt_styles(VX_Named_Object_List<VX_Plot_Style> styles)
-{
-    m_styles = std::move(styles);
-}
+void VX_Style_Sheet_Imp::adopt_styles(VX_Named_Object_List<VX_Plot_Style> styles) { m_styles = std::move(styles); }
 
 void VX_Style_Sheet_Imp::set_color_dependent(bool colorDependent) { m_bColorDependent = colorDependent; }
 

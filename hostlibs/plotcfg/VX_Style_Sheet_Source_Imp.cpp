@@ -6,8 +6,7 @@ VX_Style_Sheet_Source_Imp::VX_Style_Sheet_Source_Imp(std::wstring path) : m_strP
 
 VX_Style_Sheet_Source_Imp::VX_Style_Sheet_Source_Imp(VX_Smart_Pointer<VX_Style_Sheet_Configuration> table)
     : m_spTable(std::move(table))
-{
-}
+{}
 
 VX_Style_Sheet_Configuration* VX_Style_Sheet_Source_Imp::get_style_sheet()
 {

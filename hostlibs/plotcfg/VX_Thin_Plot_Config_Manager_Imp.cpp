@@ -13,10 +13,7 @@ int VX_Thin_Plot_Config_Manager_Imp::message_box(const VX_String& text, const VX
     return answer;
 }
 
-void VX_Thin_Plot_Config_Manager_Imp::get_conversion_text(VX_String& text)
-{
-    text = m_strConversionText;
-}
+void VX_Thin_Plot_Config_Manager_Imp::get_conversion_text(VX_String& text) { text = m_strConversionText; }
 
 int VX_Thin_Plot_Config_Manager_Imp::report_kind_0(const VX_Exception& exception) { return report(exception); }
 int VX_Thin_Plot_Config_Manager_Imp::report_kind_1(const VX_Exception& exception) { return report(exception); }
@@ -30,15 +27,9 @@ void VX_Thin_Plot_Config_Manager_Imp::set_report_context(const VX_String& contex
     m_strReportContext = context.str();
 }
 
-void VX_Thin_Plot_Config_Manager_Imp::set_message_box_hook(Message_Box_Hook hook)
-{
-    m_hook = std::move(hook);
-}
+void VX_Thin_Plot_Config_Manager_Imp::set_message_box_hook(Message_Box_Hook hook) { m_hook = std::move(hook); }
 
-void VX_Thin_Plot_Config_Manager_Imp::set_conversion_text(std::wstring text)
-{
-    m_strConversionText = std::move(text);
-}
+void VX_Thin_Plot_Config_Manager_Imp::set_conversion_text(std::wstring text) { m_strConversionText = std::move(text); }
 
 // The message names the file and the fault already; the context is added only when it
 // says something the message does not.

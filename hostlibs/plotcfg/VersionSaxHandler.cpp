@@ -3,9 +3,10 @@
 #include "hostlibs/plotcfg/TableFormat.h"
 
 CVersionSaxHandler::CVersionSaxHandler(const CSourceText& source, const char* const& cursor, bool moreMayFollow)
-    : m_source(source), m_rCursor(cursor), m_bMoreMayFollow(moreMayFollow)
-{
-}
+    : m_source(source),
+      m_rCursor(cursor),
+      m_bMoreMayFollow(moreMayFollow)
+{}
 
 std::size_t CVersionSaxHandler::next_token_offset()
 {
@@ -89,7 +90,4 @@ bool CVersionSaxHandler::parse_error(std::size_t position, const std::string&, c
     m_source.fail_syntax(position, error.what());
 }
 
-bool CVersionSaxHandler::at_end() const
-{
-    return m_rCursor >= m_source.bytes().data() + m_source.bytes().size();
-}
+bool CVersionSaxHandler::at_end() const { return m_rCursor >= m_source.bytes().data() + m_source.bytes().size(); }

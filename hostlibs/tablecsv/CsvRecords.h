@@ -12,9 +12,10 @@ class CCsvFault : public std::runtime_error
 {
 public:
     CCsvFault(std::size_t row, std::size_t column, const std::string& message)
-        : std::runtime_error(message), m_nRow(row), m_nColumn(column)
-    {
-    }
+        : std::runtime_error(message),
+          m_nRow(row),
+          m_nColumn(column)
+    {}
     std::size_t row() const { return m_nRow; }
     std::size_t column() const { return m_nColumn; }
 

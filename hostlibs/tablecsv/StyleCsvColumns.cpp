@@ -1,7 +1,7 @@
 #include "hostlibs/tablecsv/StyleCsvColumns.h"
 
-#include "hostlibs/plotcfg/StyleVocabulary.h"
 #include "hostlibs/plotcfg/StyleValueRanges.h"
+#include "hostlibs/plotcfg/StyleVocabulary.h"
 
 #include <cstdio>
 
@@ -9,8 +9,8 @@ namespace
 {
 
 constexpr std::array<std::string_view, CStyleCsvColumns::column_count> kNames = {
-    "name",     "description", "color",    "dither",        "grayscale",  "pen",        "virtual_pen",
-    "screening", "linetype",   "adaptive", "lineweight_mm", "end_style",  "join_style", "fill_style"};
+    "name",      "description", "color",    "dither",        "grayscale", "pen",        "virtual_pen",
+    "screening", "linetype",    "adaptive", "lineweight_mm", "end_style", "join_style", "fill_style"};
 constexpr std::string_view kInchLineweight = "lineweight_in";
 
 std::string utf8(const VX_String& text) { return VX_String::to_utf8(text.str()).value_or(std::string()); }
@@ -82,23 +82,36 @@ std::string CStyleCsvColumns::cell(Column column, const VX_Plot_Style& style, co
 {
     switch (column)
     {
-    case name: return utf8(style.get_name());
-    case description: return utf8(style.get_description());
-    case color: return color_cell(style);
-    case dither: return std::string(CStyleVocabulary::on_off_name(is_dither_policy(style.get_color_policy())));
-    case grayscale: return std::string(CStyleVocabulary::on_off_name(is_grayscale_policy(style.get_color_policy())));
-    case pen: return std::to_string(style.get_physical_pen());
-    case virtual_pen: return std::to_string(style.get_virtual_pen());
-    case screening: return std::to_string(style.get_screening());
-    case linetype: return word_or_number(CStyleVocabulary::linetype_name(style.get_linetype()), style.get_linetype());
-    case adaptive: return std::string(CStyleVocabulary::on_off_name(style.get_adaptive()));
-    case lineweight: return lineweight_cell(style, table);
-    case end_style: return word_or_number(CStyleVocabulary::end_style_name(style.get_end_style()), style.get_end_style());
+    case name:
+        return utf8(style.get_name());
+    case description:
+        return utf8(style.get_description());
+    case color:
+        return color_cell(style);
+    case dither:
+        return std::string(CStyleVocabulary::on_off_name(is_dither_policy(style.get_color_policy())));
+    case grayscale:
+        return std::string(CStyleVocabulary::on_off_name(is_grayscale_policy(style.get_color_policy())));
+    case pen:
+        return std::to_string(style.get_physical_pen());
+    case virtual_pen:
+        return std::to_string(style.get_virtual_pen());
+    case screening:
+        return std::to_string(style.get_screening());
+    case linetype:
+        return word_or_number(CStyleVocabulary::linetype_name(style.get_linetype()), style.get_linetype());
+    case adaptive:
+        return std::string(CStyleVocabulary::on_off_name(style.get_adaptive()));
+    case lineweight:
+        return lineweight_cell(style, table);
+    case end_style:
+        return word_or_number(CStyleVocabulary::end_style_name(style.get_end_style()), style.get_end_style());
     case join_style:
         return word_or_number(CStyleVocabulary::join_style_name(style.get_join_style()), style.get_join_style());
     case fill_style:
         return word_or_number(CStyleVocabulary::fill_style_name(style.get_fill_style()), style.get_fill_style());
-    case column_count: break;
+    case column_count:
+        break;
     }
     return {};
 }

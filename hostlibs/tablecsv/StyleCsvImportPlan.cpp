@@ -186,10 +186,12 @@ void CStyleCsvImportPlan::check_new_name(std::size_t row, std::size_t column, co
     if (name.empty())
         throw CCsvFault(row, column, "a style needs a name");
     if (name.size() > static_cast<std::size_t>(CStyleNameRules::max_length))
-        throw CCsvFault(row, column, "a style name may be at most " + std::to_string(CStyleNameRules::max_length) +
-                                         " characters long");
+        throw CCsvFault(row, column,
+                        "a style name may be at most " + std::to_string(CStyleNameRules::max_length) +
+                            " characters long");
     if (CStyleNameRules::has_forbidden_character(name))
-        throw CCsvFault(row, column, shown + " cannot be a style name: a name may not contain any of < > / \\ \" : ? * | , = ` ;");
+        throw CCsvFault(row, column,
+                        shown + " cannot be a style name: a name may not contain any of < > / \\ \" : ? * | , = ` ;");
     for (const wchar_t* reserved : CStyleNameRules::fixed_reserved_names)
     {
         if (lowered(name) == lowered(reserved))
@@ -197,8 +199,9 @@ void CStyleCsvImportPlan::check_new_name(std::size_t row, std::size_t column, co
     }
     const auto clash = m_clashKeys.find(clash_key(name));
     if (clash != m_clashKeys.end())
-        throw CCsvFault(row, column, shown + " clashes with the style \"" + utf8(clash->second) +
-                                         "\": names that differ only in case or in blanks and underscores are one name");
+        throw CCsvFault(row, column,
+                        shown + " clashes with the style \"" + utf8(clash->second) +
+                            "\": names that differ only in case or in blanks and underscores are one name");
 }
 
 void CStyleCsvImportPlan::read_cell(Target& target, Column column, const std::string& cell)
@@ -206,12 +209,17 @@ void CStyleCsvImportPlan::read_cell(Target& target, Column column, const std::st
     VX_Plot_Style_Values& values = target.values;
     switch (column)
     {
-    case CStyleCsvColumns::description: values.strDescription = CStyleCsvCells::description(cell); break;
+    case CStyleCsvColumns::description:
+        values.strDescription = CStyleCsvCells::description(cell);
+        break;
     case CStyleCsvColumns::color:
     case CStyleCsvColumns::dither:
-    case CStyleCsvColumns::grayscale: read_color(target, column, cell); break;
+    case CStyleCsvColumns::grayscale:
+        read_color(target, column, cell);
+        break;
     case CStyleCsvColumns::pen:
-        values.nPhysicalPen = static_cast<std::int16_t>(CStyleCsvCells::number(cell, StyleValueRanges::max_pen, "pen number"));
+        values.nPhysicalPen =
+            static_cast<std::int16_t>(CStyleCsvCells::number(cell, StyleValueRanges::max_pen, "pen number"));
         break;
     case CStyleCsvColumns::virtual_pen:
         values.nVirtualPen = static_cast<std::int16_t>(
@@ -220,14 +228,27 @@ void CStyleCsvImportPlan::read_cell(Target& target, Column column, const std::st
     case CStyleCsvColumns::screening:
         values.nScreening = CStyleCsvCells::number(cell, StyleValueRanges::max_screening, "screening");
         break;
-    case CStyleCsvColumns::linetype: values.nLinetype = CStyleCsvCells::linetype(cell); break;
-    case CStyleCsvColumns::adaptive: values.bAdaptive = CStyleCsvCells::on_off(cell, "adaptive adjustment"); break;
-    case CStyleCsvColumns::lineweight: read_lineweight(target, cell); break;
-    case CStyleCsvColumns::end_style: values.nEndStyle = CStyleCsvCells::end_style(cell); break;
-    case CStyleCsvColumns::join_style: values.nJoinStyle = CStyleCsvCells::join_style(cell); break;
-    case CStyleCsvColumns::fill_style: values.nFillStyle = CStyleCsvCells::fill_style(cell); break;
+    case CStyleCsvColumns::linetype:
+        values.nLinetype = CStyleCsvCells::linetype(cell);
+        break;
+    case CStyleCsvColumns::adaptive:
+        values.bAdaptive = CStyleCsvCells::on_off(cell, "adaptive adjustment");
+        break;
+    case CStyleCsvColumns::lineweight:
+        read_lineweight(target, cell);
+        break;
+    case CStyleCsvColumns::end_style:
+        values.nEndStyle = CStyleCsvCells::end_style(cell);
+        break;
+    case CStyleCsvColumns::join_style:
+        values.nJoinStyle = CStyleCsvCells::join_style(cell);
+        break;
+    case CStyleCsvColumns::fill_style:
+        values.nFillStyle = CStyleCsvCells::fill_style(cell);
+        break;
     case CStyleCsvColumns::name:
-    case CStyleCsvColumns::column_count: return;
+    case CStyleCsvColumns::column_count:
+        return;
     }
     target.changes.set(column);
 }
@@ -263,8 +284,8 @@ void CStyleCsvImportPlan::read_lineweight(Target& target, const std::string& cel
     char* end = nullptr;
     const std::string text(cell);
     const double value = std::strtod(text.c_str(), &end);
-    if (text.empty() || end == text.c_str() || std::string_view(end).find_first_not_of(" \t") != std::string_view::npos ||
-        !std::isfinite(value))
+    if (text.empty() || end == text.c_str() ||
+        std::string_view(end).find_first_not_of(" \t") != std::string_view::npos || !std::isfinite(value))
         throw CCsvCellError("lineweight \"" + text.substr(0, 40) + "\" is neither a number nor object");
     const std::string wanted = CStyleCsvColumns::lineweight_text_of(value);
     for (int i = 0; i < VX_Style_Sheet_Configuration::lineweight_count; ++i)

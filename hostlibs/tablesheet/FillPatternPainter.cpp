@@ -34,7 +34,9 @@ void CFillPatternPainter::paint(cairo_t* cr, const SheetRect& rect, std::int32_t
     case solid:
         cairo_paint(cr);
         break;
-    case checkerboard: squares(cr, rect, kSpacing, true); break;
+    case checkerboard:
+        squares(cr, rect, kSpacing, true);
+        break;
     case crosshatch:
         lines(cr, rect, 1, 0);
         lines(cr, rect, 0, 1);
@@ -43,12 +45,23 @@ void CFillPatternPainter::paint(cairo_t* cr, const SheetRect& rect, std::int32_t
         lines(cr, rect, 1, 1);
         lines(cr, rect, 1, -1);
         break;
-    case horizontal_bars: lines(cr, rect, 1, 0); break;
-    case slant_left: lines(cr, rect, 1, 1); break;
-    case slant_right: lines(cr, rect, 1, -1); break;
-    case square_dots: squares(cr, rect, kSpacing / 2, false); break;
-    case vertical_bars: lines(cr, rect, 0, 1); break;
-    default: break;
+    case horizontal_bars:
+        lines(cr, rect, 1, 0);
+        break;
+    case slant_left:
+        lines(cr, rect, 1, 1);
+        break;
+    case slant_right:
+        lines(cr, rect, 1, -1);
+        break;
+    case square_dots:
+        squares(cr, rect, kSpacing / 2, false);
+        break;
+    case vertical_bars:
+        lines(cr, rect, 0, 1);
+        break;
+    default:
+        break;
     }
     cairo_restore(cr);
     cairo_save(cr);

@@ -28,7 +28,9 @@ std::optional<CSheetLayout::Page_Size> CSheetLayout::find_page(std::string_view 
 }
 
 CSheetLayout::CSheetLayout(Page_Size page, int columns, std::size_t cellCount)
-    : m_page(page), m_nColumns(std::clamp(columns, min_columns, max_columns)), m_nCellCount(cellCount)
+    : m_page(page),
+      m_nColumns(std::clamp(columns, min_columns, max_columns)),
+      m_nCellCount(cellCount)
 {
     const double gridHeight = m_page.height - 2 * margin - title_height;
     m_nRows = std::max(1, static_cast<int>(gridHeight / cell_height));
@@ -65,6 +67,9 @@ SheetRect CSheetLayout::bent_stroke(const SheetRect& cell)
     return {cell.x + cell_padding + 2.0, cell.y + 20.0, std::min(24.0, cell.width - 2 * cell_padding - 14.0), 9.0};
 }
 
-SheetRect CSheetLayout::fill_swatch(const SheetRect& cell) { return {cell.right() - cell_padding - 10.0, cell.y + 19.5, 10.0, 10.0}; }
+SheetRect CSheetLayout::fill_swatch(const SheetRect& cell)
+{
+    return {cell.right() - cell_padding - 10.0, cell.y + 19.5, 10.0, 10.0};
+}
 
 double CSheetLayout::text_top(const SheetRect& cell) { return cell.y + 33.0; }

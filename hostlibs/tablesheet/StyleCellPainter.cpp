@@ -25,7 +25,8 @@ using Columns = CStyleCsvColumns;
 
 void set_font(cairo_t* cr, double size, bool bold)
 {
-    cairo_select_font_face(cr, kFont, CAIRO_FONT_SLANT_NORMAL, bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_select_font_face(cr, kFont, CAIRO_FONT_SLANT_NORMAL,
+                           bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr, size);
 }
 
@@ -41,9 +42,12 @@ cairo_line_cap_t cap_of(std::int32_t endStyle)
 {
     switch (endStyle)
     {
-    case 1: return CAIRO_LINE_CAP_SQUARE;
-    case 2: return CAIRO_LINE_CAP_ROUND;
-    default: return CAIRO_LINE_CAP_BUTT;
+    case 1:
+        return CAIRO_LINE_CAP_SQUARE;
+    case 2:
+        return CAIRO_LINE_CAP_ROUND;
+    default:
+        return CAIRO_LINE_CAP_BUTT;
     }
 }
 
@@ -51,9 +55,12 @@ cairo_line_join_t join_of(std::int32_t joinStyle)
 {
     switch (joinStyle)
     {
-    case 1: return CAIRO_LINE_JOIN_BEVEL;
-    case 2: return CAIRO_LINE_JOIN_ROUND;
-    default: return CAIRO_LINE_JOIN_MITER;
+    case 1:
+        return CAIRO_LINE_JOIN_BEVEL;
+    case 2:
+        return CAIRO_LINE_JOIN_ROUND;
+    default:
+        return CAIRO_LINE_JOIN_MITER;
     }
 }
 
@@ -70,7 +77,8 @@ void diamond_point(cairo_t* cr, double x, double y, double dx, double dy, double
 
 }  // namespace
 
-CStyleCellPainter::CStyleCellPainter(cairo_t* cr, const VX_Style_Sheet_Configuration& table) : m_cr(cr), m_table(table) {}
+CStyleCellPainter::CStyleCellPainter(cairo_t* cr, const VX_Style_Sheet_Configuration& table) : m_cr(cr), m_table(table)
+{}
 
 void CStyleCellPainter::paint(const SheetCell& cell, const SheetRect& rect) const
 {
@@ -166,7 +174,8 @@ void CStyleCellPainter::paint_texts(const SheetCell& cell, const SheetRect& rect
     std::replace(description.begin(), description.end(), '\n', ' ');
     std::replace(description.begin(), description.end(), '\r', ' ');
     if (m_table.is_color_dependent())
-        description = Columns::cell(Columns::name, *cell.spStyle, m_table) + (description.empty() ? "" : ": ") + description;
+        description =
+            Columns::cell(Columns::name, *cell.spStyle, m_table) + (description.empty() ? "" : ": ") + description;
     show_fitted(m_cr, rect.x + CSheetLayout::cell_padding, rect.y + 8.0, width, description);
 }
 
@@ -208,8 +217,8 @@ void CStyleCellPainter::paint_color_swatch(const VX_Plot_Style& style, const She
         for (int i = 0; i < 4; ++i)
         {
             set_source(quarters[i]);
-            cairo_rectangle(m_cr, rect.x + (i % 2) * rect.width / 2, rect.y + (i / 2) * rect.height / 2,
-                            rect.width / 2, rect.height / 2);
+            cairo_rectangle(m_cr, rect.x + (i % 2) * rect.width / 2, rect.y + (i / 2) * rect.height / 2, rect.width / 2,
+                            rect.height / 2);
             cairo_fill(m_cr);
         }
     }
@@ -295,5 +304,6 @@ void CStyleCellPainter::paint_values(const VX_Plot_Style& style, const SheetRect
         lines[room - 1] += " \u00b7 " + lines[i];
     lines.resize(std::min(lines.size(), room));
     for (std::size_t i = 0; i < lines.size(); ++i)
-        show_fitted(m_cr, rect.x + CSheetLayout::cell_padding, top + static_cast<double>(i) * kValueLeading, width, lines[i]);
+        show_fitted(m_cr, rect.x + CSheetLayout::cell_padding, top + static_cast<double>(i) * kValueLeading, width,
+                    lines[i]);
 }

@@ -38,10 +38,10 @@ cairo_status_t append_bytes(void* closure, const unsigned char* data, unsigned i
 void check(cairo_status_t status)
 {
     if (status != CAIRO_STATUS_SUCCESS)
-        throw VX_Exception(vx_exception_file_access, L"render",
-                           VX_String::from_utf8(std::string("the sheet could not be drawn: ") +
-                                                cairo_status_to_string(status))
-                               .value_or(L"the sheet could not be drawn"));
+        throw VX_Exception(
+            vx_exception_file_access, L"render",
+            VX_String::from_utf8(std::string("the sheet could not be drawn: ") + cairo_status_to_string(status))
+                .value_or(L"the sheet could not be drawn"));
 }
 
 std::string utf8(const VX_String& text) { return VX_String::to_utf8(text.str()).value_or("?"); }
@@ -53,8 +53,8 @@ std::string scale_text(const VX_Style_Sheet_Configuration& table)
     return std::string("scale factor ") + text + (table.get_apply_scale_factor() ? " (applied)" : " (not applied)");
 }
 
-void paint_title_block(cairo_t* cr, const VX_Style_Sheet_Configuration& table, const CStyleSheetRenderer::Options& options,
-                       const CSheetLayout& layout, std::size_t page)
+void paint_title_block(cairo_t* cr, const VX_Style_Sheet_Configuration& table,
+                       const CStyleSheetRenderer::Options& options, const CSheetLayout& layout, std::size_t page)
 {
     const SheetRect block = layout.title_block();
     VX_Named_Object_List<VX_Plot_Style> styles;
@@ -108,16 +108,15 @@ Surface make_surface(CStyleSheetRenderer::Format format, const CSheetLayout::Pag
     {
     case CStyleSheetRenderer::Format::pdf:
         return Surface(cairo_pdf_surface_create_for_stream(append_bytes, &bytes, width, height));
-    case CStyleSheetRenderer::Format::svg:
-    {
+    case CStyleSheetRenderer::Format::svg: {
         Surface surface(cairo_svg_surface_create_for_stream(append_bytes, &bytes, width, height));
         cairo_svg_surface_set_document_unit(surface.get(), CAIRO_SVG_UNIT_MM);
         return surface;
     }
-    case CStyleSheetRenderer::Format::png:
-    {
+    case CStyleSheetRenderer::Format::png: {
         const double pixelsPerMillimetre = CStyleSheetRenderer::png_dots_per_inch / 25.4;
-        return Surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(page.width * pixelsPerMillimetre + 0.5),
+        return Surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24,
+                                                  static_cast<int>(page.width * pixelsPerMillimetre + 0.5),
                                                   static_cast<int>(page.height * pixelsPerMillimetre + 0.5)));
     }
     }
@@ -129,7 +128,7 @@ Context make_context(cairo_surface_t* surface, CStyleSheetRenderer::Format forma
 {
     Context cr(cairo_create(surface));
     const double scale = format == CStyleSheetRenderer::Format::png ? CStyleSheetRenderer::png_dots_per_inch / 25.4
-                                                                     : kPointsPerMillimetre;
+                                                                    : kPointsPerMillimetre;
     cairo_scale(cr.get(), scale, scale);
     return cr;
 }
@@ -158,7 +157,8 @@ void finish(Surface& surface, Context& cr, CStyleSheetRenderer::Format format, s
 std::optional<CStyleSheetRenderer::Format> CStyleSheetRenderer::format_of(const std::string& path)
 {
     std::string extension = std::filesystem::path(path).extension().string();
-    std::transform(extension.begin(), extension.end(), extension.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     if (extension == ".pdf")
         return Format::pdf;
     if (extension == ".svg")
@@ -168,7 +168,8 @@ std::optional<CStyleSheetRenderer::Format> CStyleSheetRenderer::format_of(const 
     return std::nullopt;
 }
 
-std::vector<std::string> CStyleSheetRenderer::output_paths(const std::string& path, Format format, std::size_t pageCount)
+std::vector<std::string> CStyleSheetRenderer::output_paths(const std::string& path, Format format,
+                                                           std::size_t pageCount)
 {
     std::vector<std::string> paths{path};
     if (format == Format::pdf)

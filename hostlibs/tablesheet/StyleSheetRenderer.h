@@ -12,7 +12,12 @@
 class CStyleSheetRenderer
 {
 public:
-    enum class Format { pdf, svg, png };
+    enum class Format
+    {
+        pdf,
+        svg,
+        png
+    };
     static constexpr double png_dots_per_inch = 150.0;
     // Sheets are held in memory until written; a table needing more pages is refused.
     static constexpr std::size_t max_pages = 1000;

@@ -33,9 +33,10 @@ using DoColorDialogTrueColorFn = int (*)(HDC paletteDC, ZrCmDialogColor* result,
                                          const ZrCmDialogColor* cursorColor, COLORREF fieldColor, int firstPage,
                                          HWND owner, const wchar_t* bookFolder, int pages);
 
-extern "C" {
-void InitColorDLL();
-int DoColorDialogTrueColor(HDC paletteDC, ZrCmDialogColor* result, const ZrCmDialogColor* start,
-                           const ZrCmDialogColor* cursorColor, COLORREF fieldColor, int firstPage, HWND owner,
-                           const wchar_t* bookFolder, int pages);
+extern "C"
+{
+    void InitColorDLL();
+    int DoColorDialogTrueColor(HDC paletteDC, ZrCmDialogColor* result, const ZrCmDialogColor* start,
+                               const ZrCmDialogColor* cursorColor, COLORREF fieldColor, int firstPage, HWND owner,
+                               const wchar_t* bookFolder, int pages);
 }

@@ -7,12 +7,14 @@
 
 #include "platform/win/UserLanguage.h"
 
-namespace {
+namespace
+{
 
 // English and German, by TintText.
-struct Texts {
-  const wchar_t* english;
-  const wchar_t* german;
+struct Texts
+{
+    const wchar_t* english;
+    const wchar_t* german;
 };
 
 const Texts kTexts[] = {
@@ -34,7 +36,8 @@ const Texts kTexts[] = {
     {L"OK", L"OK"},
     {L"Cancel", L"Abbrechen"},
     {L"Type a whole number from 0 to 255 for %ls.", L"Geben Sie für %ls eine ganze Zahl von 0 bis 255 ein."},
-    {L"\"%ls\" is no value for %ls. Type a whole number from 0 to 255.", L"\"%ls\" ist kein Wert für %ls. Geben Sie eine ganze Zahl von 0 bis 255 ein."},
+    {L"\"%ls\" is no value for %ls. Type a whole number from 0 to 255.",
+     L"\"%ls\" ist kein Wert für %ls. Geben Sie eine ganze Zahl von 0 bis 255 ein."},
 };
 
 static_assert(std::size(kTexts) == static_cast<std::size_t>(TintText::kCount));
@@ -42,16 +45,18 @@ static_assert(std::size(kTexts) == static_cast<std::size_t>(TintText::kCount));
 }  // namespace
 
 // In the language the editor's resources are chosen in.
-const wchar_t* GetTintText(TintText id) {
-  const Texts& texts = kTexts[static_cast<int>(id)];
-  return GetUserLanguage().language == L"de" ? texts.german : texts.english;
+const wchar_t* GetTintText(TintText id)
+{
+    const Texts& texts = kTexts[static_cast<int>(id)];
+    return GetUserLanguage().language == L"de" ? texts.german : texts.english;
 }
 
-std::wstring FormatTintText(TintText id, ...) {
-  std::vector<wchar_t> buffer(256);
-  va_list args;
-  va_start(args, id);
-  const int n = std::vswprintf(buffer.data(), buffer.size(), GetTintText(id), args);
-  va_end(args);
-  return n < 0 ? std::wstring() : std::wstring(buffer.data(), static_cast<std::size_t>(n));
+std::wstring FormatTintText(TintText id, ...)
+{
+    std::vector<wchar_t> buffer(256);
+    va_list args;
+    va_start(args, id);
+    const int n = std::vswprintf(buffer.data(), buffer.size(), GetTintText(id), args);
+    va_end(args);
+    return n < 0 ? std::wstring() : std::wstring(buffer.data(), static_cast<std::size_t>(n));
 }

@@ -41,10 +41,7 @@ const LinetypePattern kPatterns[kLinetypePatternCount] = {
 
 }  // namespace
 
-std::span<const LinetypePattern> VX_Linetype_Patterns::all()
-{
-    return kPatterns;
-}
+std::span<const LinetypePattern> VX_Linetype_Patterns::all() { return kPatterns; }
 
 const LinetypePattern* VX_Linetype_Patterns::find(int nPattern)
 {

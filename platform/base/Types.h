@@ -35,9 +35,9 @@ using ATOM = WORD;
 #endif
 
 // Opaque handles: distinct pointer types so that they cannot be mixed up.
-#define TABRIX_DECLARE_HANDLE(name) \
-  struct name##__;                 \
-  using name = name##__*
+#define TABRIX_DECLARE_HANDLE(name)                                                                                    \
+    struct name##__;                                                                                                   \
+    using name = name##__*
 TABRIX_DECLARE_HANDLE(HWND);
 TABRIX_DECLARE_HANDLE(HINSTANCE);
 TABRIX_DECLARE_HANDLE(HMENU);

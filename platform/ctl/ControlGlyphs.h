@@ -5,7 +5,13 @@
 
 class CDC;
 
-enum class GlyphDirection { Up, Down, Left, Right };
+enum class GlyphDirection
+{
+    Up,
+    Down,
+    Left,
+    Right
+};
 
 // A solid triangle pointing `direction`, centred in `rect`, `size` pixels from base to tip.
 void DrawArrowGlyph(CDC& dc, const CRect& rect, GlyphDirection direction, int size, COLORREF color);

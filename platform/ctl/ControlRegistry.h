@@ -3,8 +3,9 @@
 // InitCommonControls makes sure that has happened (and that the library is linked).
 using ControlClassRegisterFn = void (*)();
 
-struct ControlClassRegistrar {
-  explicit ControlClassRegistrar(ControlClassRegisterFn fn);
+struct ControlClassRegistrar
+{
+    explicit ControlClassRegistrar(ControlClassRegisterFn fn);
 };
 
 // Registers every standard control class; safe to call more than once.

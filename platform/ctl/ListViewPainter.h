@@ -9,26 +9,27 @@
 class CDC;
 class ListViewControl;
 
-class ListViewPainter {
+class ListViewPainter
+{
 public:
-  ListViewPainter(const ListViewControl& list, CDC& dc);
-  void Paint(const CRect& update);
+    ListViewPainter(const ListViewControl& list, CDC& dc);
+    void Paint(const CRect& update);
 
 private:
-  LRESULT Notify(NMLVCUSTOMDRAW& cd, DWORD stage) const;
-  void PaintItem(int item, LRESULT prePaint);
-  void OwnerDrawItem(int item);
-  void PaintCells(int item, LRESULT itemAnswer, NMLVCUSTOMDRAW& cd);
-  void PaintCell(int item, int column, COLORREF text, COLORREF textBk);
-  void PaintSelectionMarks(int item);
-  void PaintGridLines();
-  bool Highlighted(int item) const;
-  UINT ItemDrawState(int item) const;
-  NMLVCUSTOMDRAW ItemDrawInfo(int item) const;
+    LRESULT Notify(NMLVCUSTOMDRAW& cd, DWORD stage) const;
+    void PaintItem(int item, LRESULT prePaint);
+    void OwnerDrawItem(int item);
+    void PaintCells(int item, LRESULT itemAnswer, NMLVCUSTOMDRAW& cd);
+    void PaintCell(int item, int column, COLORREF text, COLORREF textBk);
+    void PaintSelectionMarks(int item);
+    void PaintGridLines();
+    bool Highlighted(int item) const;
+    UINT ItemDrawState(int item) const;
+    NMLVCUSTOMDRAW ItemDrawInfo(int item) const;
 
-  const ListViewControl& m_list;
-  CDC& m_dc;
-  CRect m_update;
-  CRect m_client;
-  std::vector<int> m_edges;
+    const ListViewControl& m_list;
+    CDC& m_dc;
+    CRect m_update;
+    CRect m_client;
+    std::vector<int> m_edges;
 };

@@ -11,8 +11,8 @@ constexpr UINT MF_INSERT = 0x0000, MF_CHANGE = 0x0080, MF_APPEND = 0x0100, MF_DE
                MF_GRAYED = 0x0001, MF_DISABLED = 0x0002, MF_UNCHECKED = 0x0000, MF_CHECKED = 0x0008,
                MF_USECHECKBITMAPS = 0x0200, MF_STRING = 0x0000, MF_BITMAP = 0x0004, MF_OWNERDRAW = 0x0100,
                MF_POPUP = 0x0010, MF_MENUBARBREAK = 0x0020, MF_MENUBREAK = 0x0040, MF_UNHILITE = 0x0000,
-               MF_HILITE = 0x0080, MF_DEFAULT = 0x1000, MF_SYSMENU = 0x2000, MF_HELP = 0x4000,
-               MF_RIGHTJUSTIFY = 0x4000, MF_MOUSESELECT = 0x8000, MF_END = 0x0080;
+               MF_HILITE = 0x0080, MF_DEFAULT = 0x1000, MF_SYSMENU = 0x2000, MF_HELP = 0x4000, MF_RIGHTJUSTIFY = 0x4000,
+               MF_MOUSESELECT = 0x8000, MF_END = 0x0080;
 constexpr UINT MFS_GRAYED = 0x0003, MFS_DISABLED = MFS_GRAYED, MFS_CHECKED = MF_CHECKED, MFS_HILITE = MF_HILITE,
                MFS_ENABLED = MF_ENABLED, MFS_UNCHECKED = MF_UNCHECKED, MFS_UNHILITE = MF_UNHILITE,
                MFS_DEFAULT = MF_DEFAULT;
@@ -25,9 +25,10 @@ constexpr UINT TPM_LEFTBUTTON = 0x0000, TPM_RIGHTBUTTON = 0x0002, TPM_LEFTALIGN 
                TPM_HORIZONTAL = 0x0000, TPM_VERTICAL = 0x0040, TPM_NONOTIFY = 0x0080, TPM_RETURNCMD = 0x0100,
                TPM_RECURSE = 0x0001, TPM_NOANIMATION = 0x4000;
 
-struct TPMPARAMS {
-  UINT cbSize = sizeof(TPMPARAMS);
-  RECT rcExclude{};  // screen area the menu must not cover
+struct TPMPARAMS
+{
+    UINT cbSize = sizeof(TPMPARAMS);
+    RECT rcExclude{};  // screen area the menu must not cover
 };
 
 // Menu messages the window system's list does not carry.
@@ -48,7 +49,7 @@ BOOL ModifyMenu(HMENU menu, UINT position, UINT flags, UINT_PTR idOrSubmenu, LPC
 BOOL DeleteMenu(HMENU menu, UINT position, UINT flags);  // destroys a submenu
 BOOL RemoveMenu(HMENU menu, UINT position, UINT flags);  // leaves a submenu alive
 HMENU GetSubMenu(HMENU menu, int position);
-int GetMenuItemCount(HMENU menu);  // -1 for a bad handle
+int GetMenuItemCount(HMENU menu);              // -1 for a bad handle
 UINT GetMenuItemID(HMENU menu, int position);  // -1 for a submenu or a bad position
 // Characters copied, without the terminator; a null buffer asks for the length.
 int GetMenuString(HMENU menu, UINT item, LPWSTR buffer, int max, UINT flags);

@@ -7,24 +7,25 @@
 #include "platform/base/Rect.h"
 #include "platform/ctl/ScrollBarState.h"
 
-class ScrollBarTracker {
+class ScrollBarTracker
+{
 public:
-  static constexpr UINT kFirstRepeatMs = 400;
-  static constexpr UINT kRepeatMs = 50;
+    static constexpr UINT kFirstRepeatMs = 400;
+    static constexpr UINT kRepeatMs = 50;
 
-  // Starts tracking `bar` of hwnd (SB_HORZ, SB_VERT or SB_CTL) for a press at `screen`.
-  static void Begin(HWND hwnd, int bar, CPoint screen);
-  // The part held down on that bar, or None.
-  static ScrollBarPart PressedPart(HWND hwnd, int bar);
-  static void RegisterClass();
+    // Starts tracking `bar` of hwnd (SB_HORZ, SB_VERT or SB_CTL) for a press at `screen`.
+    static void Begin(HWND hwnd, int bar, CPoint screen);
+    // The part held down on that bar, or None.
+    static ScrollBarPart PressedPart(HWND hwnd, int bar);
+    static void RegisterClass();
 
 private:
-  static LRESULT Proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
-  static void OnMove(CPoint screen);
-  static void OnRepeat();
-  static void Finish();
-  static void Request(WORD code);
-  static HWND Window();
+    static LRESULT Proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+    static void OnMove(CPoint screen);
+    static void OnRepeat();
+    static void Finish();
+    static void Request(WORD code);
+    static HWND Window();
 };
 
 // The services a tracker needs from whoever owns the bar.

@@ -22,14 +22,16 @@ constexpr UINT UDN_DELTAPOS = UDN_FIRST - 1;
 
 // UDN_DELTAPOS: the position before the change and the proposed change. A non-zero
 // answer prevents the change.
-struct NMUPDOWN {
-  NMHDR hdr;
-  int iPos = 0;
-  int iDelta = 0;
+struct NMUPDOWN
+{
+    NMHDR hdr;
+    int iPos = 0;
+    int iDelta = 0;
 };
 
 // Acceleration: after nSec seconds of holding an arrow, each step is nInc.
-struct UDACCEL {
-  UINT nSec = 0;
-  UINT nInc = 0;
+struct UDACCEL
+{
+    UINT nSec = 0;
+    UINT nInc = 0;
 };

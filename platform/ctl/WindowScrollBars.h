@@ -5,14 +5,15 @@
 
 #include "platform/ctl/ScrollBarState.h"
 
-class WindowScrollBars {
+class WindowScrollBars
+{
 public:
-  // The bars of hwnd; created with the default range 0 to 100 when `create` is set.
-  static WindowScrollBars* Of(HWND hwnd, bool create);
-  static void InstallHooks();
+    // The bars of hwnd; created with the default range 0 to 100 when `create` is set.
+    static WindowScrollBars* Of(HWND hwnd, bool create);
+    static void InstallHooks();
 
-  ScrollBarState& Bar(int bar) { return m_bars[bar == SB_VERT ? 1 : 0]; }
+    ScrollBarState& Bar(int bar) { return m_bars[bar == SB_VERT ? 1 : 0]; }
 
 private:
-  std::array<ScrollBarState, 2> m_bars{ScrollBarState(100), ScrollBarState(100)};
+    std::array<ScrollBarState, 2> m_bars{ScrollBarState(100), ScrollBarState(100)};
 };

@@ -6,10 +6,11 @@
 
 // An SDL key as our window system sees it: the virtual key and the character it
 // produces with the modifiers held (0: none).
-struct TranslatedKey {
-  UINT vk = 0;
-  wchar_t ch = 0;
-  bool operator==(const TranslatedKey&) const = default;
+struct TranslatedKey
+{
+    UINT vk = 0;
+    wchar_t ch = 0;
+    bool operator==(const TranslatedKey&) const = default;
 };
 
 // keycode is an SDL_Keycode, modifiers SDL_Keymod bits. Characters of printable keys

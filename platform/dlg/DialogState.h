@@ -5,17 +5,18 @@
 #include "platform/gdi/Font.h"
 #include "platform/win/WinApi.h"
 
-struct DialogState {
-  HFONT font = nullptr;
-  std::unique_ptr<CFont> ownedFont;  // the template's font, gone with the dialog
-  int defId = 0;                     // 0: none set with DM_SETDEFID
-  HWND focusSave = nullptr;          // the control to give the focus back to
-  bool initialFocus = false;         // focusSave is the first focus, still to be given
-  HWND lastFocus = nullptr;          // where the default button look was last decided
-  bool modal = false;
-  bool ownerDisabled = false;        // the modal loop disabled the owner
-  bool ended = false;
-  INT_PTR result = 0;
+struct DialogState
+{
+    HFONT font = nullptr;
+    std::unique_ptr<CFont> ownedFont;  // the template's font, gone with the dialog
+    int defId = 0;                     // 0: none set with DM_SETDEFID
+    HWND focusSave = nullptr;          // the control to give the focus back to
+    bool initialFocus = false;         // focusSave is the first focus, still to be given
+    HWND lastFocus = nullptr;          // where the default button look was last decided
+    bool modal = false;
+    bool ownerDisabled = false;  // the modal loop disabled the owner
+    bool ended = false;
+    INT_PTR result = 0;
 };
 
 // Null for windows that are not dialogs (or are gone).

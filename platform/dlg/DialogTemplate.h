@@ -6,24 +6,26 @@
 
 #include "platform/base/Types.h"
 
-struct DialogItemTemplate {
-  std::wstring className;  // L"Button", L"Edit", ... or any registered class
-  std::wstring text;
-  int id = 0;
-  DWORD style = 0;  // WS_CHILD is implied
-  DWORD exStyle = 0;
-  short x = 0, y = 0, cx = 0, cy = 0;  // dialog units
+struct DialogItemTemplate
+{
+    std::wstring className;  // L"Button", L"Edit", ... or any registered class
+    std::wstring text;
+    int id = 0;
+    DWORD style = 0;  // WS_CHILD is implied
+    DWORD exStyle = 0;
+    short x = 0, y = 0, cx = 0, cy = 0;  // dialog units
 };
 
-struct DialogTemplate {
-  DWORD style = 0;
-  DWORD exStyle = 0;
-  short x = 0, y = 0, cx = 0, cy = 0;  // dialog units
-  std::wstring title;
-  // Empty: the default GUI font; point size 0: the default size.
-  std::wstring fontName;
-  int pointSize = 0;
-  std::vector<DialogItemTemplate> items;
+struct DialogTemplate
+{
+    DWORD style = 0;
+    DWORD exStyle = 0;
+    short x = 0, y = 0, cx = 0, cy = 0;  // dialog units
+    std::wstring title;
+    // Empty: the default GUI font; point size 0: the default size.
+    std::wstring fontName;
+    int pointSize = 0;
+    std::vector<DialogItemTemplate> items;
 };
 
 // The dialog template `id` of a module (nullptr: the current resource module); the

@@ -15,27 +15,28 @@ constexpr DWORD CDERR_STRUCTSIZE = 0x0001, CDERR_INITIALIZATION = 0x0002, FNERR_
 constexpr int kFileDialogFolderId = 0x0443, kFileDialogUpId = 0x04A0, kFileDialogListId = 0x0460,
               kFileDialogNameId = 0x0480, kFileDialogTypeId = 0x0470, kFileDialogReadOnlyId = 0x0410;
 
-struct OPENFILENAME {
-  DWORD lStructSize = sizeof(OPENFILENAME);
-  HWND hwndOwner = nullptr;
-  HINSTANCE hInstance = nullptr;
-  // Pairs of description and patterns (separated by ';'), each ending with a zero, the
-  // whole list with a second zero: L"Tables (*.ctb)\0*.ctb\0All files\0*.*\0".
-  LPCWSTR lpstrFilter = nullptr;
-  LPWSTR lpstrCustomFilter = nullptr;
-  DWORD nMaxCustFilter = 0;
-  DWORD nFilterIndex = 0;  // 1-based; in: the filter shown first, out: the one chosen
-  LPWSTR lpstrFile = nullptr;  // in: the initial name (maybe with a folder), out: the full path
-  DWORD nMaxFile = 0;
-  LPWSTR lpstrFileTitle = nullptr;  // out: the name without its folder
-  DWORD nMaxFileTitle = 0;
-  LPCWSTR lpstrInitialDir = nullptr;
-  LPCWSTR lpstrTitle = nullptr;  // null: "Save As" or "Open"
-  DWORD Flags = 0;
-  WORD nFileOffset = 0;     // out: where the name starts in lpstrFile
-  WORD nFileExtension = 0;  // out: where the extension starts (after the dot); the end when none
-  LPCWSTR lpstrDefExt = nullptr;  // appended (with a dot) to a name typed without extension
-  LPARAM lCustData = 0;
+struct OPENFILENAME
+{
+    DWORD lStructSize = sizeof(OPENFILENAME);
+    HWND hwndOwner = nullptr;
+    HINSTANCE hInstance = nullptr;
+    // Pairs of description and patterns (separated by ';'), each ending with a zero, the
+    // whole list with a second zero: L"Tables (*.ctb)\0*.ctb\0All files\0*.*\0".
+    LPCWSTR lpstrFilter = nullptr;
+    LPWSTR lpstrCustomFilter = nullptr;
+    DWORD nMaxCustFilter = 0;
+    DWORD nFilterIndex = 0;      // 1-based; in: the filter shown first, out: the one chosen
+    LPWSTR lpstrFile = nullptr;  // in: the initial name (maybe with a folder), out: the full path
+    DWORD nMaxFile = 0;
+    LPWSTR lpstrFileTitle = nullptr;  // out: the name without its folder
+    DWORD nMaxFileTitle = 0;
+    LPCWSTR lpstrInitialDir = nullptr;
+    LPCWSTR lpstrTitle = nullptr;  // null: "Save As" or "Open"
+    DWORD Flags = 0;
+    WORD nFileOffset = 0;           // out: where the name starts in lpstrFile
+    WORD nFileExtension = 0;        // out: where the extension starts (after the dot); the end when none
+    LPCWSTR lpstrDefExt = nullptr;  // appended (with a dot) to a name typed without extension
+    LPARAM lCustData = 0;
 };
 using OPENFILENAMEW = OPENFILENAME;
 

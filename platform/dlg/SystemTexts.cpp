@@ -4,11 +4,13 @@
 
 #include "platform/win/UserLanguage.h"
 
-namespace {
+namespace
+{
 
-struct Texts {
-  const wchar_t* english;
-  const wchar_t* german;
+struct Texts
+{
+    const wchar_t* english;
+    const wchar_t* german;
 };
 
 // By SystemText.
@@ -38,7 +40,8 @@ const Texts kTexts[] = {
     {L"The folder \"%1\" does not exist.", L"Der Ordner \"%1\" existiert nicht."},
     {L"\"%1\" was not found.\nCheck the file name and try again.",
      L"\"%1\" wurde nicht gefunden.\nPrüfen Sie den Dateinamen und versuchen Sie es erneut."},
-    {L"\"%1\" already exists.\nDo you want to replace it?", L"\"%1\" ist bereits vorhanden.\nMöchten Sie sie ersetzen?"},
+    {L"\"%1\" already exists.\nDo you want to replace it?",
+     L"\"%1\" ist bereits vorhanden.\nMöchten Sie sie ersetzen?"},
     {L"Confirm Save As", L"Speichern unter bestätigen"},
     {L"Enter a whole number.", L"Geben Sie eine ganze Zahl ein."},
     {L"Enter a whole number, zero or more.", L"Geben Sie eine ganze Zahl ein, null oder größer."},
@@ -51,14 +54,17 @@ static_assert(std::size(kTexts) == static_cast<std::size_t>(SystemText::kCount))
 
 }  // namespace
 
-const wchar_t* GetSystemText(SystemText id) {
-  const Texts& texts = kTexts[static_cast<std::size_t>(id)];
-  return GetUserLanguage().language == L"de" ? texts.german : texts.english;
+const wchar_t* GetSystemText(SystemText id)
+{
+    const Texts& texts = kTexts[static_cast<std::size_t>(id)];
+    return GetUserLanguage().language == L"de" ? texts.german : texts.english;
 }
 
-std::wstring SystemTextWith(SystemText id, const std::wstring& insert) {
-  std::wstring text = GetSystemText(id);
-  const auto at = text.find(L"%1");
-  if (at != std::wstring::npos) text.replace(at, 2, insert);
-  return text;
+std::wstring SystemTextWith(SystemText id, const std::wstring& insert)
+{
+    std::wstring text = GetSystemText(id);
+    const auto at = text.find(L"%1");
+    if (at != std::wstring::npos)
+        text.replace(at, 2, insert);
+    return text;
 }

@@ -7,10 +7,11 @@
 // The typed handles of drawing objects, which the object calls take as HGDIOBJ.
 template <class H>
 concept GdiObjectHandle = std::is_same_v<H, HPEN> || std::is_same_v<H, HBRUSH> || std::is_same_v<H, HFONT> ||
-                          std::is_same_v<H, HBITMAP> || std::is_same_v<H, HPALETTE>;
+    std::is_same_v<H, HBITMAP> || std::is_same_v<H, HPALETTE>;
 template <GdiObjectHandle H>
-HGDIOBJ AsGdiObject(H handle) {
-  return reinterpret_cast<HGDIOBJ>(handle);
+HGDIOBJ AsGdiObject(H handle)
+{
+    return reinterpret_cast<HGDIOBJ>(handle);
 }
 
 // Stock objects are permanent: DeleteObject refuses them. Null for unknown indexes.
@@ -22,12 +23,14 @@ BOOL DeleteObject(HGDIOBJ object);
 int GetObject(HGDIOBJ object, int size, void* out);
 DWORD GetObjectType(HGDIOBJ object);
 template <GdiObjectHandle H>
-BOOL DeleteObject(H object) {
-  return DeleteObject(AsGdiObject(object));
+BOOL DeleteObject(H object)
+{
+    return DeleteObject(AsGdiObject(object));
 }
 template <GdiObjectHandle H>
-int GetObject(H object, int size, void* out) {
-  return GetObject(AsGdiObject(object), size, out);
+int GetObject(H object, int size, void* out)
+{
+    return GetObject(AsGdiObject(object), size, out);
 }
 HBRUSH CreateSolidBrush(COLORREF color);
 HPEN CreatePen(int style, int width, COLORREF color);
@@ -35,8 +38,9 @@ HPEN CreatePen(int style, int width, COLORREF color);
 // The calls below refuse (answer 0, null or CLR_INVALID) a handle that names no DC.
 HGDIOBJ SelectObject(HDC dc, HGDIOBJ object);
 template <GdiObjectHandle H>
-HGDIOBJ SelectObject(HDC dc, H object) {
-  return SelectObject(dc, AsGdiObject(object));
+HGDIOBJ SelectObject(HDC dc, H object)
+{
+    return SelectObject(dc, AsGdiObject(object));
 }
 COLORREF SetTextColor(HDC dc, COLORREF color);
 COLORREF GetTextColor(HDC dc);

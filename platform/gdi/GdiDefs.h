@@ -49,10 +49,11 @@ constexpr int PS_NULL = 5;
 constexpr int PS_INSIDEFRAME = 6;
 constexpr int PS_STYLE_MASK = 0x0F;
 
-struct LOGPEN {
-  UINT lopnStyle = PS_SOLID;
-  POINT lopnWidth{};
-  COLORREF lopnColor = 0;
+struct LOGPEN
+{
+    UINT lopnStyle = PS_SOLID;
+    POINT lopnWidth{};
+    COLORREF lopnColor = 0;
 };
 
 // Brushes.
@@ -67,10 +68,11 @@ constexpr int HS_BDIAGONAL = 3;
 constexpr int HS_CROSS = 4;
 constexpr int HS_DIAGCROSS = 5;
 
-struct LOGBRUSH {
-  UINT lbStyle = BS_SOLID;
-  COLORREF lbColor = 0;
-  ULONG_PTR lbHatch = 0;
+struct LOGBRUSH
+{
+    UINT lbStyle = BS_SOLID;
+    COLORREF lbColor = 0;
+    ULONG_PTR lbHatch = 0;
 };
 
 // Fonts.
@@ -100,21 +102,22 @@ constexpr BYTE FF_MODERN = 0x30;
 constexpr BYTE FF_SCRIPT = 0x40;
 constexpr BYTE FF_DECORATIVE = 0x50;
 
-struct LOGFONTW {
-  LONG lfHeight = 0;
-  LONG lfWidth = 0;
-  LONG lfEscapement = 0;
-  LONG lfOrientation = 0;
-  LONG lfWeight = FW_NORMAL;
-  BYTE lfItalic = 0;
-  BYTE lfUnderline = 0;
-  BYTE lfStrikeOut = 0;
-  BYTE lfCharSet = DEFAULT_CHARSET;
-  BYTE lfOutPrecision = OUT_DEFAULT_PRECIS;
-  BYTE lfClipPrecision = CLIP_DEFAULT_PRECIS;
-  BYTE lfQuality = DEFAULT_QUALITY;
-  BYTE lfPitchAndFamily = DEFAULT_PITCH;
-  WCHAR lfFaceName[LF_FACESIZE] = {};
+struct LOGFONTW
+{
+    LONG lfHeight = 0;
+    LONG lfWidth = 0;
+    LONG lfEscapement = 0;
+    LONG lfOrientation = 0;
+    LONG lfWeight = FW_NORMAL;
+    BYTE lfItalic = 0;
+    BYTE lfUnderline = 0;
+    BYTE lfStrikeOut = 0;
+    BYTE lfCharSet = DEFAULT_CHARSET;
+    BYTE lfOutPrecision = OUT_DEFAULT_PRECIS;
+    BYTE lfClipPrecision = CLIP_DEFAULT_PRECIS;
+    BYTE lfQuality = DEFAULT_QUALITY;
+    BYTE lfPitchAndFamily = DEFAULT_PITCH;
+    WCHAR lfFaceName[LF_FACESIZE] = {};
 };
 using LOGFONT = LOGFONTW;
 
@@ -123,39 +126,41 @@ constexpr BYTE TMPF_FIXED_PITCH = 0x01;
 constexpr BYTE TMPF_VECTOR = 0x02;
 constexpr BYTE TMPF_TRUETYPE = 0x04;
 
-struct TEXTMETRICW {
-  LONG tmHeight = 0;
-  LONG tmAscent = 0;
-  LONG tmDescent = 0;
-  LONG tmInternalLeading = 0;
-  LONG tmExternalLeading = 0;
-  LONG tmAveCharWidth = 0;
-  LONG tmMaxCharWidth = 0;
-  LONG tmWeight = 0;
-  LONG tmOverhang = 0;
-  LONG tmDigitizedAspectX = 96;
-  LONG tmDigitizedAspectY = 96;
-  WCHAR tmFirstChar = 0x20;
-  WCHAR tmLastChar = 0xFFFC;
-  WCHAR tmDefaultChar = 0x1F;
-  WCHAR tmBreakChar = 0x20;
-  BYTE tmItalic = 0;
-  BYTE tmUnderlined = 0;
-  BYTE tmStruckOut = 0;
-  BYTE tmPitchAndFamily = 0;
-  BYTE tmCharSet = DEFAULT_CHARSET;
+struct TEXTMETRICW
+{
+    LONG tmHeight = 0;
+    LONG tmAscent = 0;
+    LONG tmDescent = 0;
+    LONG tmInternalLeading = 0;
+    LONG tmExternalLeading = 0;
+    LONG tmAveCharWidth = 0;
+    LONG tmMaxCharWidth = 0;
+    LONG tmWeight = 0;
+    LONG tmOverhang = 0;
+    LONG tmDigitizedAspectX = 96;
+    LONG tmDigitizedAspectY = 96;
+    WCHAR tmFirstChar = 0x20;
+    WCHAR tmLastChar = 0xFFFC;
+    WCHAR tmDefaultChar = 0x1F;
+    WCHAR tmBreakChar = 0x20;
+    BYTE tmItalic = 0;
+    BYTE tmUnderlined = 0;
+    BYTE tmStruckOut = 0;
+    BYTE tmPitchAndFamily = 0;
+    BYTE tmCharSet = DEFAULT_CHARSET;
 };
 using TEXTMETRIC = TEXTMETRICW;
 
 // Bitmaps.
-struct BITMAP {
-  LONG bmType = 0;
-  LONG bmWidth = 0;
-  LONG bmHeight = 0;
-  LONG bmWidthBytes = 0;
-  WORD bmPlanes = 1;
-  WORD bmBitsPixel = 32;
-  void* bmBits = nullptr;
+struct BITMAP
+{
+    LONG bmType = 0;
+    LONG bmWidth = 0;
+    LONG bmHeight = 0;
+    LONG bmWidthBytes = 0;
+    WORD bmPlanes = 1;
+    WORD bmBitsPixel = 32;
+    void* bmBits = nullptr;
 };
 
 // Palettes.
@@ -163,18 +168,20 @@ constexpr BYTE PC_RESERVED = 0x01;
 constexpr BYTE PC_EXPLICIT = 0x02;
 constexpr BYTE PC_NOCOLLAPSE = 0x04;
 
-struct PALETTEENTRY {
-  BYTE peRed = 0;
-  BYTE peGreen = 0;
-  BYTE peBlue = 0;
-  BYTE peFlags = 0;
+struct PALETTEENTRY
+{
+    BYTE peRed = 0;
+    BYTE peGreen = 0;
+    BYTE peBlue = 0;
+    BYTE peFlags = 0;
 };
 
 // A header followed by palNumEntries entries; allocate it with room for all of them.
-struct LOGPALETTE {
-  WORD palVersion = 0x300;
-  WORD palNumEntries = 0;
-  PALETTEENTRY palPalEntry[1];
+struct LOGPALETTE
+{
+    WORD palVersion = 0x300;
+    WORD palNumEntries = 0;
+    PALETTEENTRY palPalEntry[1];
 };
 
 constexpr UINT GDI_ERROR = 0xFFFFFFFF;
@@ -315,10 +322,11 @@ constexpr UINT ILD_FOCUS = ILD_BLEND25;
 constexpr UINT ILD_SELECTED = ILD_BLEND50;
 constexpr UINT ILD_BLEND = ILD_BLEND50;
 
-struct IMAGEINFO {
-  HBITMAP hbmImage = nullptr;
-  HBITMAP hbmMask = nullptr;
-  int Unused1 = 0;
-  int Unused2 = 0;
-  RECT rcImage{};
+struct IMAGEINFO
+{
+    HBITMAP hbmImage = nullptr;
+    HBITMAP hbmMask = nullptr;
+    int Unused1 = 0;
+    int Unused2 = 0;
+    RECT rcImage{};
 };

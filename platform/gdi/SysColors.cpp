@@ -5,7 +5,8 @@
 #include "platform/base/Color.h"
 #include "platform/gdi/Brush.h"
 
-namespace {
+namespace
+{
 
 constexpr int kColorCount = COLOR_MENUBAR + 1;
 constexpr COLORREF kUnused = RGB(0, 0, 0);
@@ -51,9 +52,12 @@ bool IsKnown(int index) { return index >= 0 && index < kColorCount && index != 2
 
 COLORREF GetSysColor(int index) { return IsKnown(index) ? kColors[index] : 0; }
 
-HBRUSH GetSysColorBrush(int index) {
-  if (!IsKnown(index)) return nullptr;
-  static std::array<HBRUSH, kColorCount> brushes{};
-  if (!brushes[index]) brushes[index] = CBrush::CreateSystemBrush(kColors[index]);
-  return brushes[index];
+HBRUSH GetSysColorBrush(int index)
+{
+    if (!IsKnown(index))
+        return nullptr;
+    static std::array<HBRUSH, kColorCount> brushes{};
+    if (!brushes[index])
+        brushes[index] = CBrush::CreateSystemBrush(kColors[index]);
+    return brushes[index];
 }

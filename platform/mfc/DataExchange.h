@@ -7,22 +7,23 @@
 
 class CWnd;
 
-class CDataExchange {
+class CDataExchange
+{
 public:
-  CDataExchange(CWnd* pDlgWnd, BOOL bSaveAndValidate);
+    CDataExchange(CWnd* pDlgWnd, BOOL bSaveAndValidate);
 
-  BOOL m_bSaveAndValidate;  // TRUE: controls to members, with validation
-  CWnd* m_pDlgWnd;
+    BOOL m_bSaveAndValidate;  // TRUE: controls to members, with validation
+    CWnd* m_pDlgWnd;
 
-  // The control about to be exchanged; validation failures return to it.
-  HWND PrepareCtrl(int nIDC);
-  HWND PrepareEditCtrl(int nIDC);
-  // Refuses the exchange: the focus goes to the last prepared control and
-  // CUserException is thrown.
-  [[noreturn]] void Fail();
+    // The control about to be exchanged; validation failures return to it.
+    HWND PrepareCtrl(int nIDC);
+    HWND PrepareEditCtrl(int nIDC);
+    // Refuses the exchange: the focus goes to the last prepared control and
+    // CUserException is thrown.
+    [[noreturn]] void Fail();
 
-  int m_idLastControl = 0;
-  BOOL m_bEditLastControl = FALSE;
+    int m_idLastControl = 0;
+    BOOL m_bEditLastControl = FALSE;
 };
 
 void DDX_Text(CDataExchange* pDX, int nIDC, int& value);

@@ -6,98 +6,118 @@
 
 IMPLEMENT_DYNAMIC(CListBox, CWnd)
 
-namespace {
+namespace
+{
 WPARAM Index(int index) { return static_cast<WPARAM>(static_cast<INT_PTR>(index)); }
 LPARAM Text(LPCTSTR text) { return reinterpret_cast<LPARAM>(text); }
 }  // namespace
 
-BOOL CListBox::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {
-  return CWnd::Create(WC_LISTBOX, nullptr, dwStyle, rect, pParentWnd, nID);
+BOOL CListBox::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
+{
+    return CWnd::Create(WC_LISTBOX, nullptr, dwStyle, rect, pParentWnd, nID);
 }
 
 int CListBox::GetCount() const { return static_cast<int>(SendMessage(LB_GETCOUNT)); }
 int CListBox::AddString(LPCTSTR lpszItem) { return static_cast<int>(SendMessage(LB_ADDSTRING, 0, Text(lpszItem))); }
-int CListBox::InsertString(int nIndex, LPCTSTR lpszItem) {
-  return static_cast<int>(SendMessage(LB_INSERTSTRING, Index(nIndex), Text(lpszItem)));
+int CListBox::InsertString(int nIndex, LPCTSTR lpszItem)
+{
+    return static_cast<int>(SendMessage(LB_INSERTSTRING, Index(nIndex), Text(lpszItem)));
 }
 int CListBox::DeleteString(UINT nIndex) { return static_cast<int>(SendMessage(LB_DELETESTRING, nIndex)); }
 void CListBox::ResetContent() { SendMessage(LB_RESETCONTENT); }
 
-int CListBox::GetText(int nIndex, LPTSTR lpszBuffer) const {
-  return static_cast<int>(SendMessage(LB_GETTEXT, Index(nIndex), reinterpret_cast<LPARAM>(lpszBuffer)));
+int CListBox::GetText(int nIndex, LPTSTR lpszBuffer) const
+{
+    return static_cast<int>(SendMessage(LB_GETTEXT, Index(nIndex), reinterpret_cast<LPARAM>(lpszBuffer)));
 }
-int CListBox::GetText(int nIndex, CString& rString) const {
-  const int length = GetTextLen(nIndex);
-  if (length < 0) {
-    rString.Empty();
-    return LB_ERR;
-  }
-  std::vector<TCHAR> buffer(static_cast<std::size_t>(length) + 1);
-  const int copied = GetText(nIndex, buffer.data());
-  rString = copied > 0 ? CString(buffer.data(), copied) : CString();
-  return rString.GetLength();
+int CListBox::GetText(int nIndex, CString& rString) const
+{
+    const int length = GetTextLen(nIndex);
+    if (length < 0)
+    {
+        rString.Empty();
+        return LB_ERR;
+    }
+    std::vector<TCHAR> buffer(static_cast<std::size_t>(length) + 1);
+    const int copied = GetText(nIndex, buffer.data());
+    rString = copied > 0 ? CString(buffer.data(), copied) : CString();
+    return rString.GetLength();
 }
 int CListBox::GetTextLen(int nIndex) const { return static_cast<int>(SendMessage(LB_GETTEXTLEN, Index(nIndex))); }
 
-DWORD_PTR CListBox::GetItemData(int nIndex) const {
-  return static_cast<DWORD_PTR>(SendMessage(LB_GETITEMDATA, Index(nIndex)));
+DWORD_PTR CListBox::GetItemData(int nIndex) const
+{
+    return static_cast<DWORD_PTR>(SendMessage(LB_GETITEMDATA, Index(nIndex)));
 }
-int CListBox::SetItemData(int nIndex, DWORD_PTR dwItemData) {
-  return static_cast<int>(SendMessage(LB_SETITEMDATA, Index(nIndex), static_cast<LPARAM>(dwItemData)));
+int CListBox::SetItemData(int nIndex, DWORD_PTR dwItemData)
+{
+    return static_cast<int>(SendMessage(LB_SETITEMDATA, Index(nIndex), static_cast<LPARAM>(dwItemData)));
 }
-void* CListBox::GetItemDataPtr(int nIndex) const {
-  const LRESULT data = SendMessage(LB_GETITEMDATA, Index(nIndex));
-  return data == LB_ERR ? nullptr : reinterpret_cast<void*>(data);
+void* CListBox::GetItemDataPtr(int nIndex) const
+{
+    const LRESULT data = SendMessage(LB_GETITEMDATA, Index(nIndex));
+    return data == LB_ERR ? nullptr : reinterpret_cast<void*>(data);
 }
-int CListBox::SetItemDataPtr(int nIndex, void* pData) {
-  return SetItemData(nIndex, reinterpret_cast<DWORD_PTR>(pData));
+int CListBox::SetItemDataPtr(int nIndex, void* pData)
+{
+    return SetItemData(nIndex, reinterpret_cast<DWORD_PTR>(pData));
 }
-int CListBox::GetItemRect(int nIndex, LPRECT lpRect) const {
-  return static_cast<int>(SendMessage(LB_GETITEMRECT, Index(nIndex), reinterpret_cast<LPARAM>(lpRect)));
+int CListBox::GetItemRect(int nIndex, LPRECT lpRect) const
+{
+    return static_cast<int>(SendMessage(LB_GETITEMRECT, Index(nIndex), reinterpret_cast<LPARAM>(lpRect)));
 }
-UINT CListBox::ItemFromPoint(CPoint pt, BOOL& bOutside) const {
-  const auto result = static_cast<std::uintptr_t>(
-      SendMessage(LB_ITEMFROMPOINT, 0, MAKELPARAM(static_cast<WORD>(pt.x), static_cast<WORD>(pt.y))));
-  bOutside = HIWORD(result) ? TRUE : FALSE;
-  return LOWORD(result);
+UINT CListBox::ItemFromPoint(CPoint pt, BOOL& bOutside) const
+{
+    const auto result = static_cast<std::uintptr_t>(
+        SendMessage(LB_ITEMFROMPOINT, 0, MAKELPARAM(static_cast<WORD>(pt.x), static_cast<WORD>(pt.y))));
+    bOutside = HIWORD(result) ? TRUE : FALSE;
+    return LOWORD(result);
 }
-int CListBox::GetItemHeight(int nIndex) const {
-  return static_cast<int>(SendMessage(LB_GETITEMHEIGHT, Index(nIndex)));
+int CListBox::GetItemHeight(int nIndex) const { return static_cast<int>(SendMessage(LB_GETITEMHEIGHT, Index(nIndex))); }
+int CListBox::SetItemHeight(int nIndex, UINT cyItemHeight)
+{
+    return static_cast<int>(
+        SendMessage(LB_SETITEMHEIGHT, Index(nIndex), MAKELPARAM(static_cast<WORD>(cyItemHeight), 0)));
 }
-int CListBox::SetItemHeight(int nIndex, UINT cyItemHeight) {
-  return static_cast<int>(SendMessage(LB_SETITEMHEIGHT, Index(nIndex), MAKELPARAM(static_cast<WORD>(cyItemHeight), 0)));
-}
-int CListBox::InitStorage(int nItems, UINT nBytes) {
-  return static_cast<int>(SendMessage(LB_INITSTORAGE, Index(nItems), static_cast<LPARAM>(nBytes)));
+int CListBox::InitStorage(int nItems, UINT nBytes)
+{
+    return static_cast<int>(SendMessage(LB_INITSTORAGE, Index(nItems), static_cast<LPARAM>(nBytes)));
 }
 
-int CListBox::FindString(int nStartAfter, LPCTSTR lpszItem) const {
-  return static_cast<int>(SendMessage(LB_FINDSTRING, Index(nStartAfter), Text(lpszItem)));
+int CListBox::FindString(int nStartAfter, LPCTSTR lpszItem) const
+{
+    return static_cast<int>(SendMessage(LB_FINDSTRING, Index(nStartAfter), Text(lpszItem)));
 }
-int CListBox::FindStringExact(int nIndexStart, LPCTSTR lpszFind) const {
-  return static_cast<int>(SendMessage(LB_FINDSTRINGEXACT, Index(nIndexStart), Text(lpszFind)));
+int CListBox::FindStringExact(int nIndexStart, LPCTSTR lpszFind) const
+{
+    return static_cast<int>(SendMessage(LB_FINDSTRINGEXACT, Index(nIndexStart), Text(lpszFind)));
 }
-int CListBox::SelectString(int nStartAfter, LPCTSTR lpszItem) {
-  return static_cast<int>(SendMessage(LB_SELECTSTRING, Index(nStartAfter), Text(lpszItem)));
+int CListBox::SelectString(int nStartAfter, LPCTSTR lpszItem)
+{
+    return static_cast<int>(SendMessage(LB_SELECTSTRING, Index(nStartAfter), Text(lpszItem)));
 }
 
 int CListBox::GetCurSel() const { return static_cast<int>(SendMessage(LB_GETCURSEL)); }
 int CListBox::SetCurSel(int nSelect) { return static_cast<int>(SendMessage(LB_SETCURSEL, Index(nSelect))); }
 int CListBox::GetSel(int nIndex) const { return static_cast<int>(SendMessage(LB_GETSEL, Index(nIndex))); }
-int CListBox::SetSel(int nIndex, BOOL bSelect) {
-  return static_cast<int>(SendMessage(LB_SETSEL, static_cast<WPARAM>(bSelect), static_cast<LPARAM>(nIndex)));
+int CListBox::SetSel(int nIndex, BOOL bSelect)
+{
+    return static_cast<int>(SendMessage(LB_SETSEL, static_cast<WPARAM>(bSelect), static_cast<LPARAM>(nIndex)));
 }
 int CListBox::GetSelCount() const { return static_cast<int>(SendMessage(LB_GETSELCOUNT)); }
-int CListBox::GetSelItems(int nMaxItems, int* rgIndex) const {
-  return static_cast<int>(SendMessage(LB_GETSELITEMS, Index(nMaxItems), reinterpret_cast<LPARAM>(rgIndex)));
+int CListBox::GetSelItems(int nMaxItems, int* rgIndex) const
+{
+    return static_cast<int>(SendMessage(LB_GETSELITEMS, Index(nMaxItems), reinterpret_cast<LPARAM>(rgIndex)));
 }
-int CListBox::SelItemRange(BOOL bSelect, int nFirstItem, int nLastItem) {
-  return static_cast<int>(SendMessage(LB_SELITEMRANGE, static_cast<WPARAM>(bSelect),
-                                      MAKELPARAM(static_cast<WORD>(nFirstItem), static_cast<WORD>(nLastItem))));
+int CListBox::SelItemRange(BOOL bSelect, int nFirstItem, int nLastItem)
+{
+    return static_cast<int>(SendMessage(LB_SELITEMRANGE, static_cast<WPARAM>(bSelect),
+                                        MAKELPARAM(static_cast<WORD>(nFirstItem), static_cast<WORD>(nLastItem))));
 }
 int CListBox::GetCaretIndex() const { return static_cast<int>(SendMessage(LB_GETCARETINDEX)); }
-int CListBox::SetCaretIndex(int nIndex, BOOL bScroll) {
-  return static_cast<int>(SendMessage(LB_SETCARETINDEX, Index(nIndex), static_cast<LPARAM>(bScroll)));
+int CListBox::SetCaretIndex(int nIndex, BOOL bScroll)
+{
+    return static_cast<int>(SendMessage(LB_SETCARETINDEX, Index(nIndex), static_cast<LPARAM>(bScroll)));
 }
 int CListBox::GetAnchorIndex() const { return static_cast<int>(SendMessage(LB_GETANCHORINDEX)); }
 void CListBox::SetAnchorIndex(int nIndex) { SendMessage(LB_SETANCHORINDEX, Index(nIndex)); }
@@ -107,9 +127,9 @@ int CListBox::SetTopIndex(int nIndex) { return static_cast<int>(SendMessage(LB_S
 int CListBox::GetHorizontalExtent() const { return static_cast<int>(SendMessage(LB_GETHORIZONTALEXTENT)); }
 void CListBox::SetHorizontalExtent(int cxExtent) { SendMessage(LB_SETHORIZONTALEXTENT, Index(cxExtent)); }
 void CListBox::SetColumnWidth(int cxWidth) { SendMessage(LB_SETCOLUMNWIDTH, Index(cxWidth)); }
-BOOL CListBox::SetTabStops(int nTabStops, const int* rgTabStops) {
-  return static_cast<BOOL>(
-      SendMessage(LB_SETTABSTOPS, Index(nTabStops), reinterpret_cast<LPARAM>(rgTabStops)));
+BOOL CListBox::SetTabStops(int nTabStops, const int* rgTabStops)
+{
+    return static_cast<BOOL>(SendMessage(LB_SETTABSTOPS, Index(nTabStops), reinterpret_cast<LPARAM>(rgTabStops)));
 }
 
 void CListBox::DrawItem(LPDRAWITEMSTRUCT) {}
@@ -117,7 +137,9 @@ void CListBox::MeasureItem(LPMEASUREITEMSTRUCT) {}
 int CListBox::CompareItem(LPCOMPAREITEMSTRUCT) { return 0; }
 void CListBox::DeleteItem(LPDELETEITEMSTRUCT) {}
 
-BOOL CListBox::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
-  if (CWnd::OnChildNotify(message, wParam, lParam, pResult)) return TRUE;
-  return AfxReflectOwnerDraw(*this, message, lParam, pResult) ? TRUE : FALSE;
+BOOL CListBox::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    if (CWnd::OnChildNotify(message, wParam, lParam, pResult))
+        return TRUE;
+    return AfxReflectOwnerDraw(*this, message, lParam, pResult) ? TRUE : FALSE;
 }

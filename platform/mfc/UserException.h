@@ -3,9 +3,10 @@
 // exchange stops and UpdateData answers FALSE.
 #include <exception>
 
-class CUserException : public std::exception {
+class CUserException : public std::exception
+{
 public:
-  const char* what() const noexcept override { return "input refused"; }
+    const char* what() const noexcept override { return "input refused"; }
 };
 
 [[noreturn]] inline void AfxThrowUserException() { throw CUserException(); }

@@ -9,38 +9,39 @@
 
 class CWnd;
 
-class CWinApp : public CCmdTarget {
-  DECLARE_DYNAMIC(CWinApp)
+class CWinApp : public CCmdTarget
+{
+    DECLARE_DYNAMIC(CWinApp)
 public:
-  explicit CWinApp(LPCTSTR lpszAppName = nullptr);
-  ~CWinApp() override;
+    explicit CWinApp(LPCTSTR lpszAppName = nullptr);
+    ~CWinApp() override;
 
-  LPCTSTR m_pszAppName = nullptr;
-  HINSTANCE m_hInstance = nullptr;
-  CWnd* m_pMainWnd = nullptr;
+    LPCTSTR m_pszAppName = nullptr;
+    HINSTANCE m_hInstance = nullptr;
+    CWnd* m_pMainWnd = nullptr;
 
-  virtual BOOL InitInstance();
-  virtual int ExitInstance();
-  // The message loop of a program's application object; answers ExitInstance's result.
-  virtual int Run();
-  // Offers the message to the window it is for and that window's parents.
-  virtual BOOL PreTranslateMessage(MSG* pMsg);
-  virtual BOOL OnIdle(long lCount);
-  virtual int DoMessageBox(LPCTSTR lpszPrompt, UINT nType, UINT nIDPrompt);
+    virtual BOOL InitInstance();
+    virtual int ExitInstance();
+    // The message loop of a program's application object; answers ExitInstance's result.
+    virtual int Run();
+    // Offers the message to the window it is for and that window's parents.
+    virtual BOOL PreTranslateMessage(MSG* pMsg);
+    virtual BOOL OnIdle(long lCount);
+    virtual int DoMessageBox(LPCTSTR lpszPrompt, UINT nType, UINT nIDPrompt);
 
-  // This module's state; its instance and resource handles are set when it is loaded.
-  ModuleState& GetModuleState() { return m_moduleState; }
-  // InitInstance ran and succeeded.
-  bool IsStarted() const { return m_started; }
+    // This module's state; its instance and resource handles are set when it is loaded.
+    ModuleState& GetModuleState() { return m_moduleState; }
+    // InitInstance ran and succeeded.
+    bool IsStarted() const { return m_started; }
 
 private:
-  void Attach(HMODULE module);
-  void Detach();
+    void Attach(HMODULE module);
+    void Detach();
 
-  ModuleState m_moduleState;
-  bool m_started = false;
-  bool m_attached = false;
-  int m_exitCode = 0;
+    ModuleState m_moduleState;
+    bool m_started = false;
+    bool m_attached = false;
+    int m_exitCode = 0;
 };
 
 // The application object of the current module state (null when the module has none).
@@ -49,8 +50,10 @@ LPCTSTR AfxGetAppName();
 ModuleState* AfxGetModuleState();
 // The state of the module the calling code is in.
 ModuleState* AfxModuleStateOfAddress(const void* address);
-namespace afx_detail {
-namespace {
+namespace afx_detail
+{
+namespace
+{
 // One per module (internal linkage), so its address tells which module asks.
 inline const char kModuleAnchor = 0;
 }  // namespace

@@ -2,18 +2,24 @@
 
 #include "platform/ole/Clipboard.h"
 
-namespace {
+namespace
+{
 int g_initCount = 0;
 }
 
-HRESULT OleInitialize(void* reserved) {
-  if (reserved) return E_INVALIDARG;
-  return ++g_initCount == 1 ? S_OK : S_FALSE;
+HRESULT OleInitialize(void* reserved)
+{
+    if (reserved)
+        return E_INVALIDARG;
+    return ++g_initCount == 1 ? S_OK : S_FALSE;
 }
 
-void OleUninitialize() {
-  if (g_initCount == 0) return;
-  if (--g_initCount == 0) OleFlushClipboard();
+void OleUninitialize()
+{
+    if (g_initCount == 0)
+        return;
+    if (--g_initCount == 0)
+        OleFlushClipboard();
 }
 
 int OleInitializeCount() { return g_initCount; }

@@ -31,36 +31,41 @@ constexpr HRESULT STG_E_MEDIUMFULL = static_cast<HRESULT>(0x80030070u);
 constexpr HRESULT E_UNEXPECTED = static_cast<HRESULT>(0x8000FFFFu);
 constexpr HRESULT CLIPBRD_E_CANT_OPEN = static_cast<HRESULT>(0x800401D0u);
 
-struct LARGE_INTEGER {
-  std::int64_t QuadPart = 0;
+struct LARGE_INTEGER
+{
+    std::int64_t QuadPart = 0;
 };
-struct ULARGE_INTEGER {
-  std::uint64_t QuadPart = 0;
+struct ULARGE_INTEGER
+{
+    std::uint64_t QuadPart = 0;
 };
 
-struct IUnknown {
-  virtual ULONG AddRef() = 0;
-  virtual ULONG Release() = 0;
+struct IUnknown
+{
+    virtual ULONG AddRef() = 0;
+    virtual ULONG Release() = 0;
 
 protected:
-  virtual ~IUnknown() = default;
+    virtual ~IUnknown() = default;
 };
 
 struct IStream;
 
-struct FORMATETC {
-  CLIPFORMAT cfFormat = 0;
-  void* ptd = nullptr;  // target device: always none here
-  DWORD dwAspect = DVASPECT_CONTENT;
-  LONG lindex = -1;
-  DWORD tymed = TYMED_HGLOBAL;
+struct FORMATETC
+{
+    CLIPFORMAT cfFormat = 0;
+    void* ptd = nullptr;  // target device: always none here
+    DWORD dwAspect = DVASPECT_CONTENT;
+    LONG lindex = -1;
+    DWORD tymed = TYMED_HGLOBAL;
 };
 
-struct STGMEDIUM {
-  DWORD tymed = TYMED_NULL;
-  HGLOBAL hGlobal = nullptr;  // TYMED_HGLOBAL
-  IStream* pstm = nullptr;    // TYMED_ISTREAM
-  IUnknown* pUnkForRelease = nullptr;
+struct STGMEDIUM
+{
+    DWORD tymed = TYMED_NULL;
+    HGLOBAL hGlobal = nullptr;  // TYMED_HGLOBAL
+    IStream* pstm = nullptr;    // TYMED_ISTREAM
+    IUnknown* pUnkForRelease = nullptr;
 };
 
 // Frees what a medium holds: its release owner when it has one, otherwise the global
@@ -68,11 +73,12 @@ struct STGMEDIUM {
 void ReleaseStgMedium(STGMEDIUM* medium);
 
 // Data offered in one or more formats: what the clipboard and drag and drop carry.
-struct IDataObject : IUnknown {
-  // The caller owns what it receives in medium and frees it with ReleaseStgMedium.
-  virtual HRESULT GetData(const FORMATETC* format, STGMEDIUM* medium) = 0;
-  // S_OK when GetData would succeed for format, otherwise S_FALSE or an error.
-  virtual HRESULT QueryGetData(const FORMATETC* format) = 0;
-  // The formats offered, in order; count is the array's size, *fetched how many were written.
-  virtual HRESULT EnumFormats(FORMATETC* formats, ULONG count, ULONG* fetched) = 0;
+struct IDataObject : IUnknown
+{
+    // The caller owns what it receives in medium and frees it with ReleaseStgMedium.
+    virtual HRESULT GetData(const FORMATETC* format, STGMEDIUM* medium) = 0;
+    // S_OK when GetData would succeed for format, otherwise S_FALSE or an error.
+    virtual HRESULT QueryGetData(const FORMATETC* format) = 0;
+    // The formats offered, in order; count is the array's size, *fetched how many were written.
+    virtual HRESULT EnumFormats(FORMATETC* formats, ULONG count, ULONG* fetched) = 0;
 };

@@ -5,21 +5,23 @@
 constexpr DWORD STREAM_SEEK_SET = 0, STREAM_SEEK_CUR = 1, STREAM_SEEK_END = 2;
 constexpr DWORD STATFLAG_DEFAULT = 0, STATFLAG_NONAME = 1;
 
-struct STATSTG {
-  DWORD type = 2;  // STGTY_STREAM
-  ULARGE_INTEGER cbSize;
+struct STATSTG
+{
+    DWORD type = 2;  // STGTY_STREAM
+    ULARGE_INTEGER cbSize;
 };
 
-struct IStream : IUnknown {
-  // Reads up to cb bytes from the position. A read that meets the end returns S_OK with
-  // fewer bytes (none at the end); callers rely on *read, which may be nullptr.
-  virtual HRESULT Read(void* buffer, ULONG cb, ULONG* read) = 0;
-  // Writes at the position, growing the stream (a gap after a seek past the end is zero).
-  virtual HRESULT Write(const void* buffer, ULONG cb, ULONG* written) = 0;
-  // A position before the start is refused with STG_E_INVALIDFUNCTION; past the end is allowed.
-  virtual HRESULT Seek(LARGE_INTEGER move, DWORD origin, ULARGE_INTEGER* newPosition) = 0;
-  virtual HRESULT SetSize(ULARGE_INTEGER size) = 0;
-  virtual HRESULT Stat(STATSTG* stat, DWORD flags) = 0;
+struct IStream : IUnknown
+{
+    // Reads up to cb bytes from the position. A read that meets the end returns S_OK with
+    // fewer bytes (none at the end); callers rely on *read, which may be nullptr.
+    virtual HRESULT Read(void* buffer, ULONG cb, ULONG* read) = 0;
+    // Writes at the position, growing the stream (a gap after a seek past the end is zero).
+    virtual HRESULT Write(const void* buffer, ULONG cb, ULONG* written) = 0;
+    // A position before the start is refused with STG_E_INVALIDFUNCTION; past the end is allowed.
+    virtual HRESULT Seek(LARGE_INTEGER move, DWORD origin, ULARGE_INTEGER* newPosition) = 0;
+    virtual HRESULT SetSize(ULARGE_INTEGER size) = 0;
+    virtual HRESULT Stat(STATSTG* stat, DWORD flags) = 0;
 };
 
 // A stream over mem (a new empty block when nullptr); its size starts as the block's

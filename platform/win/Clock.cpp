@@ -2,12 +2,14 @@
 
 #include <chrono>
 
-std::int64_t SystemClock::NowMs() const {
-  using namespace std::chrono;
-  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+std::int64_t SystemClock::NowMs() const
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-namespace {
+namespace
+{
 SystemClock g_systemClock;
 Clock* g_clock = &g_systemClock;
 }  // namespace

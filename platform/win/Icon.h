@@ -3,8 +3,8 @@
 // made by the system for message boxes.
 #include "platform/base/Types.h"
 
-constexpr UINT IDI_APPLICATION = 32512, IDI_ERROR = 32513, IDI_HAND = 32513, IDI_QUESTION = 32514,
-               IDI_WARNING = 32515, IDI_EXCLAMATION = 32515, IDI_INFORMATION = 32516, IDI_ASTERISK = 32516;
+constexpr UINT IDI_APPLICATION = 32512, IDI_ERROR = 32513, IDI_HAND = 32513, IDI_QUESTION = 32514, IDI_WARNING = 32515,
+               IDI_EXCLAMATION = 32515, IDI_INFORMATION = 32516, IDI_ASTERISK = 32516;
 constexpr UINT DI_MASK = 0x0001, DI_IMAGE = 0x0002, DI_NORMAL = 0x0003;
 
 // instance null: a system icon (IDI_*); otherwise icon id of that module's resources.

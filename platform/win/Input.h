@@ -5,7 +5,12 @@
 // The one entry for raw input: the display backend and the test robot both call these.
 // Events are queued and turned into window messages (hit testing, capture, focus,
 // activation, double clicks) when the message loop takes them.
-enum class MouseButton { Left, Right, Middle };
+enum class MouseButton
+{
+    Left,
+    Right,
+    Middle
+};
 
 void InputMouseMove(CPoint screen);
 void InputMouseButton(MouseButton button, bool down, CPoint screen);

@@ -35,6 +35,7 @@ void RunProgramModuleEntries(bool attach);
 HMODULE ModuleBeingLoaded();
 
 template <typename Fn>
-Fn GetProcAddressAs(HMODULE module, const char* name) {
-  return reinterpret_cast<Fn>(GetProcAddress(module, name));
+Fn GetProcAddressAs(HMODULE module, const char* name)
+{
+    return reinterpret_cast<Fn>(GetProcAddress(module, name));
 }

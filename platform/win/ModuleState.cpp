@@ -2,10 +2,12 @@
 
 #include "platform/win/Module.h"
 
-namespace {
-ModuleState& ProgramState() {
-  static ModuleState state{GetModuleHandle(nullptr), GetModuleHandle(nullptr)};
-  return state;
+namespace
+{
+ModuleState& ProgramState()
+{
+    static ModuleState state{GetModuleHandle(nullptr), GetModuleHandle(nullptr)};
+    return state;
 }
 ModuleState* g_current = nullptr;
 }  // namespace

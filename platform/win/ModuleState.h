@@ -3,9 +3,10 @@
 
 // Which module the code now running belongs to and where its resources are looked up.
 // Every entry point of a module switches to its own state for its duration.
-struct ModuleState {
-  HINSTANCE instance = nullptr;
-  HINSTANCE resources = nullptr;
+struct ModuleState
+{
+    HINSTANCE instance = nullptr;
+    HINSTANCE resources = nullptr;
 };
 
 ModuleState& CurrentModuleState();
@@ -13,13 +14,14 @@ HINSTANCE AfxGetInstanceHandle();
 HINSTANCE AfxGetResourceHandle();
 void AfxSetResourceHandle(HINSTANCE resources);
 
-class ScopedModuleState {
+class ScopedModuleState
+{
 public:
-  explicit ScopedModuleState(ModuleState* state);
-  ~ScopedModuleState();
-  ScopedModuleState(const ScopedModuleState&) = delete;
-  ScopedModuleState& operator=(const ScopedModuleState&) = delete;
+    explicit ScopedModuleState(ModuleState* state);
+    ~ScopedModuleState();
+    ScopedModuleState(const ScopedModuleState&) = delete;
+    ScopedModuleState& operator=(const ScopedModuleState&) = delete;
 
 private:
-  ModuleState* m_previous;
+    ModuleState* m_previous;
 };

@@ -4,34 +4,37 @@
 #include "platform/gdi/Region.h"
 #include "platform/win/Window.h"
 
-class Painting {
+class Painting
+{
 public:
-  // Adds rect (client coordinates; null for all) to w's update region, and to its
-  // children's unless w clips its children.
-  static void Invalidate(Window* w, const CRect* rect, bool erase, bool allChildren = false);
-  // w's frame or client now needs drawing: NextToPaint must look there again.
-  static void NoteWork(Window* w);
-  // w's child list changed order or length: its clean prefix is no longer known.
-  static void ChildrenChanged(Window* w) {
-    if (w) w->cleanChildren = 0;
-  }
-  static void Validate(Window* w, const CRect* rect);
-  // The whole window, its frame and every descendant need drawing.
-  static void InvalidateTree(Window* w);
-  // What lay under w (a screen rectangle) must be drawn again by the windows there.
-  static void ExposeArea(Window* w, const CRect& screen);
+    // Adds rect (client coordinates; null for all) to w's update region, and to its
+    // children's unless w clips its children.
+    static void Invalidate(Window* w, const CRect* rect, bool erase, bool allChildren = false);
+    // w's frame or client now needs drawing: NextToPaint must look there again.
+    static void NoteWork(Window* w);
+    // w's child list changed order or length: its clean prefix is no longer known.
+    static void ChildrenChanged(Window* w)
+    {
+        if (w)
+            w->cleanChildren = 0;
+    }
+    static void Validate(Window* w, const CRect* rect);
+    // The whole window, its frame and every descendant need drawing.
+    static void InvalidateTree(Window* w);
+    // What lay under w (a screen rectangle) must be drawn again by the windows there.
+    static void ExposeArea(Window* w, const CRect& screen);
 
-  // The region of the surface w may draw on, in surface coordinates.
-  static Region VisibleRegion(const Window* w, bool clientOnly);
-  static CPoint OriginInSurface(const Window* w, bool client);
+    // The region of the surface w may draw on, in surface coordinates.
+    static Region VisibleRegion(const Window* w, bool clientOnly);
+    static CPoint OriginInSurface(const Window* w, bool client);
 
-  // The first window (parents before children) whose frame or client needs drawing.
-  static Window* NextToPaint();
-  static void PaintFrame(Window* w);
-  static bool HasWork() { return NextToPaint() != nullptr; }
+    // The first window (parents before children) whose frame or client needs drawing.
+    static Window* NextToPaint();
+    static void PaintFrame(Window* w);
+    static bool HasWork() { return NextToPaint() != nullptr; }
 
-  static HDC MakeDC(Window* w, bool client, const Region* limit);
-  static bool ReleaseDC(HDC dc);
-  static void MarkDirty(Window* top, const CRect& windowRect);
-  static void PresentAll();
+    static HDC MakeDC(Window* w, bool client, const Region* limit);
+    static bool ReleaseDC(HDC dc);
+    static void MarkDirty(Window* top, const CRect& windowRect);
+    static void PresentAll();
 };

@@ -7,21 +7,23 @@
 
 #include "platform/base/Types.h"
 
-struct PixelArtKey {
-  char symbol;
-  COLORREF color;
-  bool transparent;  // the pixel is not part of the image (icons and cursors)
+struct PixelArtKey
+{
+    char symbol;
+    COLORREF color;
+    bool transparent;  // the pixel is not part of the image (icons and cursors)
 };
 
-struct PixelArtImage {
-  int width;
-  int height;
-  const char* const* rows;  // height rows of width characters each
-  const PixelArtKey* keys;
-  std::size_t keyCount;
-  // Cursors: the point that is the pointer's position.
-  int hotX = 0;
-  int hotY = 0;
+struct PixelArtImage
+{
+    int width;
+    int height;
+    const char* const* rows;  // height rows of width characters each
+    const PixelArtKey* keys;
+    std::size_t keyCount;
+    // Cursors: the point that is the pointer's position.
+    int hotX = 0;
+    int hotY = 0;
 };
 
 class Surface;

@@ -5,18 +5,28 @@
 #include "platform/base/Types.h"
 
 // Resources by number, as a resource library exports them.
-enum class ResourceType : WORD { Cursor = 1, Bitmap = 2, Icon = 3, Menu = 4, Dialog = 5, String = 6 };
-
-struct ResourceEntry {
-  ResourceType type;
-  UINT id;
-  const void* data;  // String: UTF-8 text; others: the structure their loader expects
-  std::size_t size;
+enum class ResourceType : WORD
+{
+    Cursor = 1,
+    Bitmap = 2,
+    Icon = 3,
+    Menu = 4,
+    Dialog = 5,
+    String = 6
 };
 
-struct ResourceTable {
-  const ResourceEntry* entries;
-  std::size_t count;
+struct ResourceEntry
+{
+    ResourceType type;
+    UINT id;
+    const void* data;  // String: UTF-8 text; others: the structure their loader expects
+    std::size_t size;
+};
+
+struct ResourceTable
+{
+    const ResourceEntry* entries;
+    std::size_t count;
 };
 
 // A resource library exports this with C linkage.

@@ -5,11 +5,12 @@
 #include "platform/base/Rect.h"
 #include "platform/win/Messages.h"
 
-struct NonClientScrollBarHooks {
-  // Draws one bar into rect (window coordinates) on a window DC.
-  void (*paint)(HWND hwnd, HDC windowDC, bool vertical, const RECT& rect) = nullptr;
-  // A button press on a bar (hit is HTHSCROLL or HTVSCROLL); runs until released.
-  void (*track)(HWND hwnd, LRESULT hit, POINT screen) = nullptr;
+struct NonClientScrollBarHooks
+{
+    // Draws one bar into rect (window coordinates) on a window DC.
+    void (*paint)(HWND hwnd, HDC windowDC, bool vertical, const RECT& rect) = nullptr;
+    // A button press on a bar (hit is HTHSCROLL or HTVSCROLL); runs until released.
+    void (*track)(HWND hwnd, LRESULT hit, POINT screen) = nullptr;
 };
 
 void SetNonClientScrollBarHooks(const NonClientScrollBarHooks* hooks);

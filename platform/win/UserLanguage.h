@@ -6,9 +6,10 @@
 
 #include "platform/base/Types.h"
 
-struct UserLanguage {
-  std::wstring language;   // "de"; empty for the C locale or one that does not read
-  std::wstring territory;  // "AT"; may be empty
+struct UserLanguage
+{
+    std::wstring language;   // "de"; empty for the C locale or one that does not read
+    std::wstring territory;  // "AT"; may be empty
 };
 
 // LC_ALL, then LC_MESSAGES, then LANG: the first one set and not empty decides, as for

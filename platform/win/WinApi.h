@@ -8,17 +8,18 @@
 
 class Surface;
 
-struct WNDCLASS {
-  UINT style = 0;
-  WNDPROC lpfnWndProc = nullptr;
-  int cbClsExtra = 0;
-  int cbWndExtra = 0;
-  HINSTANCE hInstance = nullptr;
-  HICON hIcon = nullptr;
-  HCURSOR hCursor = nullptr;
-  HBRUSH hbrBackground = nullptr;  // a brush, or (HBRUSH)(COLOR_xxx + 1)
-  LPCWSTR lpszMenuName = nullptr;
-  LPCWSTR lpszClassName = nullptr;
+struct WNDCLASS
+{
+    UINT style = 0;
+    WNDPROC lpfnWndProc = nullptr;
+    int cbClsExtra = 0;
+    int cbWndExtra = 0;
+    HINSTANCE hInstance = nullptr;
+    HICON hIcon = nullptr;
+    HCURSOR hCursor = nullptr;
+    HBRUSH hbrBackground = nullptr;  // a brush, or (HBRUSH)(COLOR_xxx + 1)
+    LPCWSTR lpszMenuName = nullptr;
+    LPCWSTR lpszClassName = nullptr;
 };
 
 // Classes.
@@ -28,8 +29,8 @@ BOOL GetClassInfo(HINSTANCE instance, LPCWSTR className, WNDCLASS* out);
 std::wstring GetClassNameOf(HWND hwnd);
 
 // Creation and destruction.
-HWND CreateWindowEx(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style, int x, int y, int cx,
-                    int cy, HWND parent, HMENU menuOrId, HINSTANCE instance, void* param);
+HWND CreateWindowEx(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style, int x, int y, int cx, int cy,
+                    HWND parent, HMENU menuOrId, HINSTANCE instance, void* param);
 BOOL DestroyWindow(HWND hwnd);
 BOOL IsWindow(HWND hwnd);
 
@@ -81,8 +82,8 @@ HWND GetDesktopWindow();
 BOOL EnumTopLevelWindows(const std::function<bool(HWND)>& visit);
 
 // Geometry.
-BOOL GetWindowRect(HWND hwnd, RECT* rect);   // screen coordinates
-BOOL GetClientRect(HWND hwnd, RECT* rect);   // (0, 0, width, height)
+BOOL GetWindowRect(HWND hwnd, RECT* rect);  // screen coordinates
+BOOL GetClientRect(HWND hwnd, RECT* rect);  // (0, 0, width, height)
 BOOL ClientToScreen(HWND hwnd, POINT* pt);
 BOOL ScreenToClient(HWND hwnd, POINT* pt);
 int MapWindowPoints(HWND from, HWND to, POINT* points, UINT count);
@@ -127,10 +128,11 @@ HCURSOR GetCursor();
 UINT CursorId(HCURSOR cursor);  // the shape a display shows for a cursor handle
 
 // Painting.
-struct PAINTSTRUCT {
-  HDC hdc = nullptr;
-  BOOL fErase = FALSE;
-  RECT rcPaint{};
+struct PAINTSTRUCT
+{
+    HDC hdc = nullptr;
+    BOOL fErase = FALSE;
+    RECT rcPaint{};
 };
 BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase);
 BOOL ValidateRect(HWND hwnd, const RECT* rect);
@@ -139,8 +141,8 @@ BOOL UpdateWindow(HWND hwnd);
 BOOL RedrawWindow(HWND hwnd, const RECT* rect, HRGN region, UINT flags);
 HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps);
 BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* ps);
-HDC GetDC(HWND hwnd);         // client area, clipped like painting
-HDC GetWindowDC(HWND hwnd);   // whole window
+HDC GetDC(HWND hwnd);        // client area, clipped like painting
+HDC GetWindowDC(HWND hwnd);  // whole window
 int ReleaseDC(HWND hwnd, HDC dc);
 BOOL ScrollWindow(HWND hwnd, int dx, int dy, const RECT* scroll, const RECT* clip);
 // The surface a window draws on (its top-level window's) and the window's offset in it.
@@ -155,13 +157,14 @@ DWORD GetTickCount();
 
 // Modal loops. RunModalLoop pumps messages until done() is true; while it runs, the
 // owner (if any) is disabled, and the loop is known to the idle handler (the test robot).
-struct ModalLoopInfo {
-  HWND window = nullptr;
-  int depth = 0;
-  bool answered = false;  // the idle handler already acted for this loop
-  // What the loop does with a message before dispatching it (a dialog's dialog manager);
-  // a pump running inside the loop must do the same.
-  std::function<bool(MSG&)> preTranslate;
+struct ModalLoopInfo
+{
+    HWND window = nullptr;
+    int depth = 0;
+    bool answered = false;  // the idle handler already acted for this loop
+    // What the loop does with a message before dispatching it (a dialog's dialog manager);
+    // a pump running inside the loop must do the same.
+    std::function<bool(MSG&)> preTranslate;
 };
 void RunModalLoop(HWND window, HWND owner, const std::function<bool()>& done,
                   const std::function<bool(MSG&)>& preTranslate = {});

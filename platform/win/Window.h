@@ -11,48 +11,50 @@
 
 class Surface;
 
-struct WindowClass {
-  WNDCLASS wc;
-  std::wstring name;
+struct WindowClass
+{
+    WNDCLASS wc;
+    std::wstring name;
 };
 
-struct Window {
-  HWND handle = nullptr;
-  std::shared_ptr<WindowClass> cls;
-  WNDPROC proc = nullptr;
-  DWORD style = 0;
-  DWORD exStyle = 0;
-  UINT_PTR id = 0;
-  HINSTANCE instance = nullptr;
-  LONG_PTR userData = 0;
-  std::map<int, LONG_PTR> extra;  // dialog and class extra bytes, by offset
-  std::map<std::wstring, void*> props;
-  std::wstring text;
-  HFONT font = nullptr;
-  HICON icons[2] = {nullptr, nullptr};
+struct Window
+{
+    HWND handle = nullptr;
+    std::shared_ptr<WindowClass> cls;
+    WNDPROC proc = nullptr;
+    DWORD style = 0;
+    DWORD exStyle = 0;
+    UINT_PTR id = 0;
+    HINSTANCE instance = nullptr;
+    LONG_PTR userData = 0;
+    std::map<int, LONG_PTR> extra;  // dialog and class extra bytes, by offset
+    std::map<std::wstring, void*> props;
+    std::wstring text;
+    HFONT font = nullptr;
+    HICON icons[2] = {nullptr, nullptr};
 
-  Window* parent = nullptr;  // child windows only
-  Window* owner = nullptr;   // top-level windows only
-  std::vector<Window*> children;  // Z order, top first
+    Window* parent = nullptr;       // child windows only
+    Window* owner = nullptr;        // top-level windows only
+    std::vector<Window*> children;  // Z order, top first
 
-  CRect rect;         // in the parent's client coordinates; the screen for top-level windows
-  CRect clientRect;   // in window coordinates (from WM_NCCALCSIZE)
+    CRect rect;        // in the parent's client coordinates; the screen for top-level windows
+    CRect clientRect;  // in window coordinates (from WM_NCCALCSIZE)
 
-  Region update;      // in client coordinates
-  bool eraseNeeded = false;
-  bool frameNeeded = false;  // the non-client area needs drawing
-  bool inPaint = false;
-  // This window or one below it may need painting; children before cleanChildren do
-  // not. Kept by Painting so that finding the next window to paint skips clean parts.
-  bool subtreeWork = false;
-  std::size_t cleanChildren = 0;
+    Region update;  // in client coordinates
+    bool eraseNeeded = false;
+    bool frameNeeded = false;  // the non-client area needs drawing
+    bool inPaint = false;
+    // This window or one below it may need painting; children before cleanChildren do
+    // not. Kept by Painting so that finding the next window to paint skips clean parts.
+    bool subtreeWork = false;
+    std::size_t cleanChildren = 0;
 
-  std::unique_ptr<Surface> surface;  // top-level windows only
-  bool destroying = false;
-  bool childrenLeaving = false;  // all children are being destroyed with this window
-  bool created = false;
+    std::unique_ptr<Surface> surface;  // top-level windows only
+    bool destroying = false;
+    bool childrenLeaving = false;  // all children are being destroyed with this window
+    bool created = false;
 
-  bool IsChild() const { return (style & WS_CHILD) != 0; }
-  bool IsVisibleFlag() const { return (style & WS_VISIBLE) != 0; }
-  bool IsDisabledFlag() const { return (style & WS_DISABLED) != 0; }
+    bool IsChild() const { return (style & WS_CHILD) != 0; }
+    bool IsVisibleFlag() const { return (style & WS_VISIBLE) != 0; }
+    bool IsDisabledFlag() const { return (style & WS_DISABLED) != 0; }
 };

@@ -11,27 +11,32 @@
 constexpr int kWindowStateSlot = 0;
 
 template <class T>
-T* WindowStateOf(HWND hwnd) {
-  return reinterpret_cast<T*>(GetWindowLongPtr(hwnd, kWindowStateSlot));
+T* WindowStateOf(HWND hwnd)
+{
+    return reinterpret_cast<T*>(GetWindowLongPtr(hwnd, kWindowStateSlot));
 }
 
 template <class T>
-LRESULT StateWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  if (msg == WM_NCCREATE) {
-    T* made = nullptr;
-    if constexpr (std::is_constructible_v<T, HWND, const CREATESTRUCT&>)
-      made = new T(hwnd, *reinterpret_cast<const CREATESTRUCT*>(lParam));
-    else
-      made = new T(hwnd);
-    SetWindowLongPtr(hwnd, kWindowStateSlot, reinterpret_cast<LONG_PTR>(made));
-    return DefWindowProc(hwnd, msg, wParam, lParam);
-  }
-  T* self = WindowStateOf<T>(hwnd);
-  if (!self) return DefWindowProc(hwnd, msg, wParam, lParam);
-  if (msg == WM_NCDESTROY) {
-    SetWindowLongPtr(hwnd, kWindowStateSlot, 0);
-    delete self;
-    return DefWindowProc(hwnd, msg, wParam, lParam);
-  }
-  return self->Handle(msg, wParam, lParam);
+LRESULT StateWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    if (msg == WM_NCCREATE)
+    {
+        T* made = nullptr;
+        if constexpr (std::is_constructible_v<T, HWND, const CREATESTRUCT&>)
+            made = new T(hwnd, *reinterpret_cast<const CREATESTRUCT*>(lParam));
+        else
+            made = new T(hwnd);
+        SetWindowLongPtr(hwnd, kWindowStateSlot, reinterpret_cast<LONG_PTR>(made));
+        return DefWindowProc(hwnd, msg, wParam, lParam);
+    }
+    T* self = WindowStateOf<T>(hwnd);
+    if (!self)
+        return DefWindowProc(hwnd, msg, wParam, lParam);
+    if (msg == WM_NCDESTROY)
+    {
+        SetWindowLongPtr(hwnd, kWindowStateSlot, 0);
+        delete self;
+        return DefWindowProc(hwnd, msg, wParam, lParam);
+    }
+    return self->Handle(msg, wParam, lParam);
 }

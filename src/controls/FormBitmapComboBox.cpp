@@ -20,15 +20,9 @@ void CFormBitmapComboBox::InitItemHeights()
     CFormComboBox::InitItemHeights();
 }
 
-int CFormBitmapComboBox::CalcItemHeight()
-{
-    return std::max(MeasureTextHeight() + 2, m_nImageHeight) + 1;
-}
+int CFormBitmapComboBox::CalcItemHeight() { return std::max(MeasureTextHeight() + 2, m_nImageHeight) + 1; }
 
-int CFormBitmapComboBox::GetSampleWidth()
-{
-    return m_nImageWidth;
-}
+int CFormBitmapComboBox::GetSampleWidth() { return m_nImageWidth; }
 
 void CFormBitmapComboBox::DrawSample(CDC* pDC, CRect rect, int nValue)
 {

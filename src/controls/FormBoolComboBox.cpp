@@ -12,7 +12,4 @@ const CFormComboBox::ListEntry kBoolEntries[] = {
 
 }  // namespace
 
-void CFormBoolComboBox::FillList()
-{
-    AddListEntries(kBoolEntries);
-}
+void CFormBoolComboBox::FillList() { AddListEntries(kBoolEntries); }

@@ -41,10 +41,7 @@ CFormColorComboBox::CFormColorComboBox()
     m_nComboFlags |= kFlagOffersMore;
 }
 
-void CFormColorComboBox::FillList()
-{
-    AddListEntries(kColorEntries);
-}
+void CFormColorComboBox::FillList() { AddListEntries(kColorEntries); }
 
 BOOL CFormColorComboBox::IsKnownCustomColor(int nColor)
 {

@@ -25,16 +25,16 @@ bool IsListKey(UINT nKey)
 {
     switch (nKey)
     {
-        case VK_LEFT:
-        case VK_RIGHT:
-        case VK_UP:
-        case VK_DOWN:
-        case VK_RETURN:
-        case VK_PRIOR:
-        case VK_NEXT:
-            return true;
-        default:
-            return false;
+    case VK_LEFT:
+    case VK_RIGHT:
+    case VK_UP:
+    case VK_DOWN:
+    case VK_RETURN:
+    case VK_PRIOR:
+    case VK_NEXT:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -56,10 +56,7 @@ ItemColors ColorsForState(UINT nState)
 
 }  // namespace
 
-CFormComboBox::CFormComboBox()
-{
-    SetListBox(new CFormListBox, TRUE);
-}
+CFormComboBox::CFormComboBox() { SetListBox(new CFormListBox, TRUE); }
 
 CFormComboBox::~CFormComboBox() = default;
 
@@ -116,10 +113,7 @@ int CFormComboBox::MeasureTextHeight()
     return rect.Height();
 }
 
-int CFormComboBox::CalcItemHeight()
-{
-    return MeasureTextHeight() + 3;
-}
+int CFormComboBox::CalcItemHeight() { return MeasureTextHeight() + 3; }
 
 void CFormComboBox::MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct)
 {
@@ -211,13 +205,9 @@ void CFormComboBox::Refresh()
     Invalidate();
 }
 
-void CFormComboBox::FillList()
-{
-}
+void CFormComboBox::FillList() {}
 
-void CFormComboBox::AddCustomItems(int)
-{
-}
+void CFormComboBox::AddCustomItems(int) {}
 
 CString CFormComboBox::GetMoreItemText()
 {
@@ -226,26 +216,15 @@ CString CFormComboBox::GetMoreItemText()
     return strText;
 }
 
-BOOL CFormComboBox::OnMoreChosen(int, int&)
-{
-    return FALSE;
-}
+BOOL CFormComboBox::OnMoreChosen(int, int&) { return FALSE; }
 
 // ---- Samples and drawing ------------------------------------------------------------------
 
-CSize CFormComboBox::GetSampleExtent()
-{
-    return CSize(GetSampleWidth(), m_nItemHeight);
-}
+CSize CFormComboBox::GetSampleExtent() { return CSize(GetSampleWidth(), m_nItemHeight); }
 
-int CFormComboBox::GetSampleWidth()
-{
-    return m_nItemHeight;
-}
+int CFormComboBox::GetSampleWidth() { return m_nItemHeight; }
 
-void CFormComboBox::DrawSample(CDC*, CRect, int)
-{
-}
+void CFormComboBox::DrawSample(CDC*, CRect, int) {}
 
 void CFormComboBox::CenterBand(CRect& rect, int nThickness)
 {

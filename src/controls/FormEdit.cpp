@@ -120,10 +120,7 @@ void CFormEdit::OnLButtonDown(UINT /*nFlags*/, CPoint /*point*/)
         SetFocus();
 }
 
-void CFormEdit::OnLButtonDblClk(UINT nFlags, CPoint point)
-{
-    OnLButtonDown(nFlags, point);
-}
+void CFormEdit::OnLButtonDblClk(UINT nFlags, CPoint point) { OnLButtonDown(nFlags, point); }
 
 void CFormEdit::OnMouseMove(UINT nFlags, CPoint point)
 {
@@ -143,10 +140,7 @@ void CFormEdit::OnContextMenu(CWnd* pWnd, CPoint point)
                               MAKELPARAM(static_cast<WORD>(point.x), static_cast<WORD>(point.y)));
 }
 
-LRESULT CFormEdit::OnPaste(WPARAM /*wParam*/, LPARAM /*lParam*/)
-{
-    return 0;
-}
+LRESULT CFormEdit::OnPaste(WPARAM /*wParam*/, LPARAM /*lParam*/) { return 0; }
 
 // ---- Keyboard -----------------------------------------------------------------------------
 
@@ -209,32 +203,45 @@ void CFormEdit::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
     switch (nChar)
     {
-        case VK_BACK:
+    case VK_BACK: {
+        DeleteSelection();
+        const int nValue = GetValue();
+        if (nValue >= 0)
+            SetValue(nValue / 10);
+        return;
+    }
+    case VK_DELETE:
+        if (HasSelection())
         {
             DeleteSelection();
             const int nValue = GetValue();
             if (nValue >= 0)
-                SetValue(nValue / 10);
-            return;
+                SetValue(nValue);
         }
-        case VK_DELETE:
-            if (HasSelection())
-            {
-                DeleteSelection();
-                const int nValue = GetValue();
-                if (nValue >= 0)
-                    SetValue(nValue);
-            }
-            return;
-        case VK_PRIOR: StepValue(1, m_nPageStep); return;
-        case VK_NEXT: StepValue(-1, m_nPageStep); return;
-        case VK_UP:
-        case VK_RIGHT: StepValue(1, m_nLineStep); return;
-        case VK_DOWN:
-        case VK_LEFT: StepValue(-1, m_nLineStep); return;
-        case VK_END: SetValue(m_nMax); return;
-        case VK_HOME: SetValue(0); return;
-        default: CEdit::OnKeyDown(nChar, nRepCnt, nFlags); return;
+        return;
+    case VK_PRIOR:
+        StepValue(1, m_nPageStep);
+        return;
+    case VK_NEXT:
+        StepValue(-1, m_nPageStep);
+        return;
+    case VK_UP:
+    case VK_RIGHT:
+        StepValue(1, m_nLineStep);
+        return;
+    case VK_DOWN:
+    case VK_LEFT:
+        StepValue(-1, m_nLineStep);
+        return;
+    case VK_END:
+        SetValue(m_nMax);
+        return;
+    case VK_HOME:
+        SetValue(0);
+        return;
+    default:
+        CEdit::OnKeyDown(nChar, nRepCnt, nFlags);
+        return;
     }
 }
 

@@ -10,10 +10,7 @@ constexpr int kImageCount = 5;
 
 const CFormComboBox::ListEntry kEntries[] = {
     {153, 0},  // use object end style
-    {210, 1},
-    {211, 2},
-    {212, 3},
-    {213, 4},
+    {210, 1}, {211, 2}, {212, 3}, {213, 4},
 };
 
 }  // namespace
@@ -24,7 +21,4 @@ CFormEndStyleComboBox::CFormEndStyleComboBox()
     m_nImageCount = kImageCount;
 }
 
-void CFormEndStyleComboBox::FillList()
-{
-    AddListEntries(kEntries);
-}
+void CFormEndStyleComboBox::FillList() { AddListEntries(kEntries); }

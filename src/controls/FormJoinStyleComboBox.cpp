@@ -10,10 +10,7 @@ constexpr int kImageCount = 5;
 
 const CFormComboBox::ListEntry kEntries[] = {
     {154, 0},  // use object join style
-    {215, 1},
-    {216, 2},
-    {217, 3},
-    {218, 4},
+    {215, 1}, {216, 2}, {217, 3}, {218, 4},
 };
 
 }  // namespace
@@ -24,7 +21,4 @@ CFormJoinStyleComboBox::CFormJoinStyleComboBox()
     m_nImageCount = kImageCount;
 }
 
-void CFormJoinStyleComboBox::FillList()
-{
-    AddListEntries(kEntries);
-}
+void CFormJoinStyleComboBox::FillList() { AddListEntries(kEntries); }

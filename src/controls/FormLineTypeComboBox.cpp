@@ -27,15 +27,9 @@ constexpr auto kLinetypeEntries = MakeEntries();
 
 }  // namespace
 
-void CFormLineTypeComboBox::FillList()
-{
-    AddListEntries(kLinetypeEntries);
-}
+void CFormLineTypeComboBox::FillList() { AddListEntries(kLinetypeEntries); }
 
-int CFormLineTypeComboBox::GetSampleWidth()
-{
-    return 3 * m_nItemHeight;
-}
+int CFormLineTypeComboBox::GetSampleWidth() { return 3 * m_nItemHeight; }
 
 void CFormLineTypeComboBox::DrawSample(CDC* pDC, CRect rect, int nValue)
 {

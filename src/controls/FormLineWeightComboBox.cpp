@@ -18,10 +18,7 @@ constexpr int kMinSampleWidth = 26;
 
 }  // namespace
 
-CFormLineWeightComboBox::CFormLineWeightComboBox()
-{
-    std::fill(std::begin(m_anThickness), std::end(m_anThickness), 1);
-}
+CFormLineWeightComboBox::CFormLineWeightComboBox() { std::fill(std::begin(m_anThickness), std::end(m_anThickness), 1); }
 
 void CFormLineWeightComboBox::FillList()
 {
@@ -47,10 +44,7 @@ void CFormLineWeightComboBox::FillList()
     }
 }
 
-int CFormLineWeightComboBox::GetSampleWidth()
-{
-    return std::max(m_nItemHeight, kMinSampleWidth);
-}
+int CFormLineWeightComboBox::GetSampleWidth() { return std::max(m_nItemHeight, kMinSampleWidth); }
 
 void CFormLineWeightComboBox::DrawSample(CDC* pDC, CRect rect, int nValue)
 {

@@ -20,7 +20,8 @@ BEGIN_MESSAGE_MAP(CFormListCtrl, CFenuiListCtrl)
     ON_WM_SETFOCUS()
 END_MESSAGE_MAP()
 
-namespace {
+namespace
+{
 // Space between the swatch and the item text.
 constexpr int kTextGap = 4;
 
@@ -162,8 +163,7 @@ void CFormListCtrl::OnCustomDraw(NMHDR* pNMHDR, LRESULT* pResult)
         if (pDC)
             RestorePalette(*pDC);
         return;
-    case CDDS_ITEMPREPAINT:
-    {
+    case CDDS_ITEMPREPAINT: {
         const int nItem = static_cast<int>(pDraw->nmcd.dwItemSpec);
         const CFormStyle* pStyle = StyleOf(GetItemData(nItem));
         if (pStyle && pDC)

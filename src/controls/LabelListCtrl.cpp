@@ -5,7 +5,8 @@
 
 IMPLEMENT_DYNAMIC(CLabelListCtrl, CFenuiListCtrl)
 
-namespace {
+namespace
+{
 constexpr int kTextOffset = 4;
 }  // namespace
 

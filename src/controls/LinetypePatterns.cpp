@@ -7,17 +7,11 @@
 namespace
 {
 
-void DrawRun(CDC* pDC, int x0, int x1, int y, COLORREF color)
-{
-    pDC->FillSolidRect(x0, y, x1 - x0, 1, color);
-}
+void DrawRun(CDC* pDC, int x0, int x1, int y, COLORREF color) { pDC->FillSolidRect(x0, y, x1 - x0, 1, color); }
 
 }  // namespace
 
-std::span<const LinetypePattern> GetLinetypePatterns()
-{
-    return VX_Linetype_Patterns::all();
-}
+std::span<const LinetypePattern> GetLinetypePatterns() { return VX_Linetype_Patterns::all(); }
 
 void DrawLinetypePattern(CDC* pDC, const CRect& rect, int nPattern, COLORREF color)
 {

@@ -24,7 +24,7 @@ public:
     void SetOwner(CWnd* pOwner) { m_hWndOwner = pOwner ? pOwner->GetSafeHwnd() : nullptr; }
     CWnd* GetOwner() const;
 
-    CRect m_rcHot;                // the cell, in m_pHotOwner's client coordinates
+    CRect m_rcHot;  // the cell, in m_pHotOwner's client coordinates
     UINT_PTR m_nTipTimer = 0;
     CWnd* m_pHotOwner = nullptr;  // the grid
     BOOL m_bArmed = FALSE;

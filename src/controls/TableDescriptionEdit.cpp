@@ -68,8 +68,8 @@ void CTableDescriptionEdit::ShowTip(const CString& strText, const CRect& rcCell)
     CWnd* pGrid = GetParent();
     if (strText.IsEmpty() || !pGrid || !m_wndTip.m_hWnd)
         return;
-    const auto nTextWidth = static_cast<int>(
-        pGrid->SendMessage(LVM_GETSTRINGWIDTH, 0, reinterpret_cast<LPARAM>(strText.GetString())));
+    const auto nTextWidth =
+        static_cast<int>(pGrid->SendMessage(LVM_GETSTRINGWIDTH, 0, reinterpret_cast<LPARAM>(strText.GetString())));
     if (rcCell.Width() > nTextWidth)
         return;
 
@@ -87,8 +87,7 @@ void CTableDescriptionEdit::ShowTip(const CString& strText, const CRect& rcCell)
         return;
     m_wndTip.m_rcHot = rcCell;
     pGrid->ClientToScreen(&rcTip);
-    ::SetWindowPos(m_wndTip.m_hWnd, HWND_TOPMOST, rcTip.left, rcTip.top, rcTip.Width(), rcTip.Height(),
-                   SWP_NOACTIVATE);
+    ::SetWindowPos(m_wndTip.m_hWnd, HWND_TOPMOST, rcTip.left, rcTip.top, rcTip.Width(), rcTip.Height(), SWP_NOACTIVATE);
     // The id, not SetTimer's answer: restarting a running timer answers 1.
     if (m_wndTip.m_nTipTimer == 0 && m_wndTip.SetTimer(CPropTooltip::kTipTimerID, CPropTooltip::kTipDelayMs) != 0)
     {

@@ -30,7 +30,8 @@ BEGIN_MESSAGE_MAP(CTableListCtrl, CFormListCtrl)
     ON_EN_KILLFOCUS(CTableListCtrl::IDC_NAME, &CTableListCtrl::OnNameKillFocus)
 END_MESSAGE_MAP()
 
-namespace {
+namespace
+{
 constexpr wchar_t kPlotStylesFormat[] = L"CF_PLOTSTYLES";
 // Gaps after a cell's image and before its text.
 constexpr int kImageInset = 2;
@@ -66,18 +67,30 @@ int* ValueOfRow(CFormStyle& style, int nRow)
 {
     switch (nRow)
     {
-    case CTableListCtrl::kRowDither: return &style.m_nDither;
-    case CTableListCtrl::kRowGrayscale: return &style.m_nGrayscale;
-    case CTableListCtrl::kRowPen: return &style.m_nPen;
-    case CTableListCtrl::kRowVirtualPen: return &style.m_nVirtualPen;
-    case CTableListCtrl::kRowScreening: return &style.m_nScreening;
-    case CTableListCtrl::kRowLinetype: return &style.m_nLinetype;
-    case CTableListCtrl::kRowAdaptive: return &style.m_nAdaptive;
-    case CTableListCtrl::kRowLineweight: return &style.m_nLineweight;
-    case CTableListCtrl::kRowEndStyle: return &style.m_nEndStyle;
-    case CTableListCtrl::kRowJoinStyle: return &style.m_nJoinStyle;
-    case CTableListCtrl::kRowFillStyle: return &style.m_nFillStyle;
-    default: return nullptr;
+    case CTableListCtrl::kRowDither:
+        return &style.m_nDither;
+    case CTableListCtrl::kRowGrayscale:
+        return &style.m_nGrayscale;
+    case CTableListCtrl::kRowPen:
+        return &style.m_nPen;
+    case CTableListCtrl::kRowVirtualPen:
+        return &style.m_nVirtualPen;
+    case CTableListCtrl::kRowScreening:
+        return &style.m_nScreening;
+    case CTableListCtrl::kRowLinetype:
+        return &style.m_nLinetype;
+    case CTableListCtrl::kRowAdaptive:
+        return &style.m_nAdaptive;
+    case CTableListCtrl::kRowLineweight:
+        return &style.m_nLineweight;
+    case CTableListCtrl::kRowEndStyle:
+        return &style.m_nEndStyle;
+    case CTableListCtrl::kRowJoinStyle:
+        return &style.m_nJoinStyle;
+    case CTableListCtrl::kRowFillStyle:
+        return &style.m_nFillStyle;
+    default:
+        return nullptr;
     }
 }
 
@@ -85,19 +98,32 @@ int RowOfControl(UINT nID)
 {
     switch (nID)
     {
-    case CTableListCtrl::IDC_LINETYPE: return CTableListCtrl::kRowLinetype;
-    case CTableListCtrl::IDC_COLOR: return CTableListCtrl::kRowColor;
-    case CTableListCtrl::IDC_LINEWEIGHT: return CTableListCtrl::kRowLineweight;
-    case CTableListCtrl::IDC_END_STYLE: return CTableListCtrl::kRowEndStyle;
-    case CTableListCtrl::IDC_JOIN_STYLE: return CTableListCtrl::kRowJoinStyle;
-    case CTableListCtrl::IDC_FILL_STYLE: return CTableListCtrl::kRowFillStyle;
-    case CTableListCtrl::IDC_ADAPTIVE: return CTableListCtrl::kRowAdaptive;
-    case CTableListCtrl::IDC_DITHER: return CTableListCtrl::kRowDither;
-    case CTableListCtrl::IDC_GRAYSCALE: return CTableListCtrl::kRowGrayscale;
-    case CTableListCtrl::IDC_SCREENING: return CTableListCtrl::kRowScreening;
-    case CTableListCtrl::IDC_PEN: return CTableListCtrl::kRowPen;
-    case CTableListCtrl::IDC_VIRTUAL_PEN: return CTableListCtrl::kRowVirtualPen;
-    default: return -1;
+    case CTableListCtrl::IDC_LINETYPE:
+        return CTableListCtrl::kRowLinetype;
+    case CTableListCtrl::IDC_COLOR:
+        return CTableListCtrl::kRowColor;
+    case CTableListCtrl::IDC_LINEWEIGHT:
+        return CTableListCtrl::kRowLineweight;
+    case CTableListCtrl::IDC_END_STYLE:
+        return CTableListCtrl::kRowEndStyle;
+    case CTableListCtrl::IDC_JOIN_STYLE:
+        return CTableListCtrl::kRowJoinStyle;
+    case CTableListCtrl::IDC_FILL_STYLE:
+        return CTableListCtrl::kRowFillStyle;
+    case CTableListCtrl::IDC_ADAPTIVE:
+        return CTableListCtrl::kRowAdaptive;
+    case CTableListCtrl::IDC_DITHER:
+        return CTableListCtrl::kRowDither;
+    case CTableListCtrl::IDC_GRAYSCALE:
+        return CTableListCtrl::kRowGrayscale;
+    case CTableListCtrl::IDC_SCREENING:
+        return CTableListCtrl::kRowScreening;
+    case CTableListCtrl::IDC_PEN:
+        return CTableListCtrl::kRowPen;
+    case CTableListCtrl::IDC_VIRTUAL_PEN:
+        return CTableListCtrl::kRowVirtualPen;
+    default:
+        return -1;
     }
 }
 
@@ -179,21 +205,36 @@ CWnd* CTableListCtrl::EditorOfRow(int nRow) const
     CTablePage& page = *m_pPage;
     switch (nRow)
     {
-    case kRowName: return &page.m_editName;
-    case kRowDescription: return &page.m_editDescription;
-    case kRowColor: return &page.m_comboColor;
-    case kRowDither: return &page.m_comboDither;
-    case kRowGrayscale: return &page.m_comboGrayscale;
-    case kRowPen: return &page.m_editPen;
-    case kRowVirtualPen: return &page.m_editVirtualPen;
-    case kRowScreening: return &page.m_editScreening;
-    case kRowLinetype: return &page.m_comboLinetype;
-    case kRowAdaptive: return &page.m_comboAdaptive;
-    case kRowLineweight: return &page.m_comboLineweight;
-    case kRowEndStyle: return &page.m_comboEndStyle;
-    case kRowJoinStyle: return &page.m_comboJoinStyle;
-    case kRowFillStyle: return &page.m_comboFillStyle;
-    default: return nullptr;
+    case kRowName:
+        return &page.m_editName;
+    case kRowDescription:
+        return &page.m_editDescription;
+    case kRowColor:
+        return &page.m_comboColor;
+    case kRowDither:
+        return &page.m_comboDither;
+    case kRowGrayscale:
+        return &page.m_comboGrayscale;
+    case kRowPen:
+        return &page.m_editPen;
+    case kRowVirtualPen:
+        return &page.m_editVirtualPen;
+    case kRowScreening:
+        return &page.m_editScreening;
+    case kRowLinetype:
+        return &page.m_comboLinetype;
+    case kRowAdaptive:
+        return &page.m_comboAdaptive;
+    case kRowLineweight:
+        return &page.m_comboLineweight;
+    case kRowEndStyle:
+        return &page.m_comboEndStyle;
+    case kRowJoinStyle:
+        return &page.m_comboJoinStyle;
+    case kRowFillStyle:
+        return &page.m_comboFillStyle;
+    default:
+        return nullptr;
     }
 }
 
@@ -203,10 +244,14 @@ CWnd* CTableListCtrl::SpinOfRow(int nRow) const
         return nullptr;
     switch (nRow)
     {
-    case kRowPen: return &m_pPage->m_spinPen;
-    case kRowVirtualPen: return &m_pPage->m_spinVirtualPen;
-    case kRowScreening: return &m_pPage->m_spinScreening;
-    default: return nullptr;
+    case kRowPen:
+        return &m_pPage->m_spinPen;
+    case kRowVirtualPen:
+        return &m_pPage->m_spinVirtualPen;
+    case kRowScreening:
+        return &m_pPage->m_spinScreening;
+    default:
+        return nullptr;
     }
 }
 
@@ -237,8 +282,7 @@ void CTableListCtrl::OnCustomDraw(NMHDR* pNMHDR, LRESULT* pResult)
         {
             if (g_pSharedPalette && !m_hOldPalette)
             {
-                m_hOldPalette =
-                    pDC->SelectPalette(reinterpret_cast<HPALETTE>(g_pSharedPalette->GetSafeHandle()), TRUE);
+                m_hOldPalette = pDC->SelectPalette(reinterpret_cast<HPALETTE>(g_pSharedPalette->GetSafeHandle()), TRUE);
                 pDC->RealizePalette();
             }
             *pResult = CDRF_NOTIFYITEMDRAW | CDRF_NOTIFYPOSTPAINT;
@@ -343,8 +387,7 @@ void CTableListCtrl::DrawCellImage(CDC& dc, int nRow, const CFormStyle& style, C
     int nGap = 4;
     switch (nRow)
     {
-    case kRowName:
-    {
+    case kRowName: {
         if (!page.m_bColourNumbered || rcSquare.right > rcCell.right)
             return;
         CRect rcSwatch = rcSquare;
@@ -505,8 +548,7 @@ void CTableListCtrl::ShowEditor(int nRow, CFormStyle& style, CRect rcEditor)
     {
         auto* pCombo = static_cast<CFormComboBox*>(pEditor);
         rcEditor.OffsetRect(0, -2);
-        const int nValue = nRow == kRowColor ? static_cast<int>(style.m_crColor)
-                                             : *ValueOfRow(style, nRow);
+        const int nValue = nRow == kRowColor ? static_cast<int>(style.m_crColor) : *ValueOfRow(style, nRow);
         pCombo->SetValue(nValue);
         pCombo->m_nOpeningValue = nValue;
         pCombo->SetWindowPos(nullptr, rcEditor.left, rcEditor.top, rcEditor.Width(), kComboRows * rcEditor.Height(),
@@ -523,7 +565,8 @@ void CTableListCtrl::ShowEditor(int nRow, CFormStyle& style, CRect rcEditor)
         pEdit->SetWindowPos(nullptr, rcEditor.left, rcEditor.top, nEditWidth, rcEditor.Height(), kPlace);
         if (pSpin)
         {
-            pSpin->SetWindowPos(nullptr, rcEditor.left + nEditWidth, rcEditor.top, kSpinWidth, rcEditor.Height(), kPlace);
+            pSpin->SetWindowPos(nullptr, rcEditor.left + nEditWidth, rcEditor.top, kSpinWidth, rcEditor.Height(),
+                                kPlace);
             pSpin->ShowWindow(SW_SHOW);
         }
     }
@@ -1064,12 +1107,22 @@ void CTableListCtrl::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
     const int nPage = static_cast<int>(info.nPage);
     switch (nSBCode)
     {
-    case SB_LINELEFT: ScrollLineLeft(); return;
-    case SB_LINERIGHT: ScrollLineRight(info.nPos, nLimit); return;
-    case SB_PAGELEFT: ScrollPageLeft(nPage); return;
-    case SB_PAGERIGHT: ScrollPageRight(info.nPos, nLimit, nPage); return;
+    case SB_LINELEFT:
+        ScrollLineLeft();
+        return;
+    case SB_LINERIGHT:
+        ScrollLineRight(info.nPos, nLimit);
+        return;
+    case SB_PAGELEFT:
+        ScrollPageLeft(nPage);
+        return;
+    case SB_PAGERIGHT:
+        ScrollPageRight(info.nPos, nLimit, nPage);
+        return;
     case SB_THUMBPOSITION:
-    case SB_THUMBTRACK: ScrollThumb(nSBCode, info.nTrackPos, info.nPos); return;
+    case SB_THUMBTRACK:
+        ScrollThumb(nSBCode, info.nTrackPos, info.nPos);
+        return;
     default:
         CFormListCtrl::OnHScroll(nSBCode, nPos, pScrollBar);
         FollowWithEditor();

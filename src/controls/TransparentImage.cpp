@@ -12,8 +12,8 @@ constexpr COLORREF kWhite = RGB(255, 255, 255);
 
 }  // namespace
 
-void DrawTransparentImage(CDC* pDC, int x, int y, CBitmap* pBitmap, const CRect& source,
-                          bool bTopLeftIsTransparent, bool bGreyed)
+void DrawTransparentImage(CDC* pDC, int x, int y, CBitmap* pBitmap, const CRect& source, bool bTopLeftIsTransparent,
+                          bool bGreyed)
 {
     if (!pDC || !pBitmap || !pBitmap->GetSafeHandle() || source.Width() <= 0 || source.Height() <= 0)
         return;

@@ -10,7 +10,8 @@ BEGIN_MESSAGE_MAP(CFenuiBaseDialog, CDialog)
     ON_WM_TIMER()
 END_MESSAGE_MAP()
 
-namespace {
+namespace
+{
 // Texts of the resource module the dialog runs in: the message names the page.
 enum : UINT
 {
@@ -23,56 +24,31 @@ constexpr int kNoControlID = 0;
 constexpr int kStaticControlID = -1;
 }  // namespace
 
-CFenuiBaseDialog::CFenuiBaseDialog(UINT nIDTemplate, CWnd* pParent, HINSTANCE hInstance)
-    : CDialog(nIDTemplate, pParent)
+CFenuiBaseDialog::CFenuiBaseDialog(UINT nIDTemplate, CWnd* pParent, HINSTANCE hInstance) : CDialog(nIDTemplate, pParent)
 {
     m_hTemplateInstance = hInstance;
 }
 
-BOOL CFenuiBaseDialog::OnInitDialog()
-{
-    return CDialog::OnInitDialog();
-}
+BOOL CFenuiBaseDialog::OnInitDialog() { return CDialog::OnInitDialog(); }
 
-INT_PTR CFenuiBaseDialog::DoModal()
-{
-    return CDialog::DoModal();
-}
+INT_PTR CFenuiBaseDialog::DoModal() { return CDialog::DoModal(); }
 
-BOOL CFenuiBaseDialog::Create(UINT nIDTemplate, CWnd* pParent)
-{
-    return CDialog::Create(nIDTemplate, pParent);
-}
+BOOL CFenuiBaseDialog::Create(UINT nIDTemplate, CWnd* pParent) { return CDialog::Create(nIDTemplate, pParent); }
 
-BOOL CFenuiBaseDialog::DisplayData()
-{
-    return UpdateData(FALSE);
-}
+BOOL CFenuiBaseDialog::DisplayData() { return UpdateData(FALSE); }
 
-BOOL CFenuiBaseDialog::ValidateData()
-{
-    return UpdateData(TRUE);
-}
+BOOL CFenuiBaseDialog::ValidateData() { return UpdateData(TRUE); }
 
-void CFenuiBaseDialog::SetContextHelpPrefix(LPCTSTR pszPrefix)
-{
-    m_strContextHelpPrefix = pszPrefix ? pszPrefix : L"";
-}
+void CFenuiBaseDialog::SetContextHelpPrefix(LPCTSTR pszPrefix) { m_strContextHelpPrefix = pszPrefix ? pszPrefix : L""; }
 
 void CFenuiBaseDialog::SetContextHelpFileName(LPCTSTR pszFileName)
 {
     m_strContextHelpFileName = pszFileName ? pszFileName : L"";
 }
 
-void CFenuiBaseDialog::SetUseTips(int nMode)
-{
-    m_nUseTips = nMode;
-}
+void CFenuiBaseDialog::SetUseTips(int nMode) { m_nUseTips = nMode; }
 
-BOOL CFenuiBaseDialog::FindHelpFile(CString&)
-{
-    return FALSE;
-}
+BOOL CFenuiBaseDialog::FindHelpFile(CString&) { return FALSE; }
 
 CString CFenuiBaseDialog::ContextHelpTopic(const CString& strPrefix, int nControlID)
 {
@@ -142,15 +118,9 @@ void CFenuiBaseDialog::ReportHelpNotShown(UINT nMessage, const CString& strPage)
     MessageBox(strText, strCaption, MB_OK | MB_ICONWARNING);
 }
 
-void CFenuiBaseDialog::OnTimer(UINT_PTR nIDEvent)
-{
-    OnFenuiTimer(nIDEvent);
-}
+void CFenuiBaseDialog::OnTimer(UINT_PTR nIDEvent) { OnFenuiTimer(nIDEvent); }
 
-void CFenuiBaseDialog::OnFenuiTimer(UINT_PTR)
-{
-    Default();
-}
+void CFenuiBaseDialog::OnFenuiTimer(UINT_PTR) { Default(); }
 
 CFenuiBaseDialog* CFenuiBaseDialog::FromChild(HWND hwnd)
 {

@@ -5,9 +5,7 @@
 
 IMPLEMENT_DYNAMIC(CFenuiComboBox, CComboBox)
 
-CFenuiComboBox::CFenuiComboBox() : CFenuiTips(this)
-{
-}
+CFenuiComboBox::CFenuiComboBox() : CFenuiTips(this) {}
 
 CFenuiComboBox::~CFenuiComboBox()
 {
@@ -82,10 +80,7 @@ CString CFenuiComboBox::OnGetTipText(int nItem)
     return strText;
 }
 
-int CFenuiComboBox::GetContentExtent(int nItem)
-{
-    return CFenuiTips::GetContentExtent(nItem);
-}
+int CFenuiComboBox::GetContentExtent(int nItem) { return CFenuiTips::GetContentExtent(nItem); }
 
 CRect CFenuiComboBox::OnGetTipRect(int nItem)
 {
@@ -103,15 +98,9 @@ int CFenuiComboBox::OnHitTipRect(CPoint point)
     return GetCurSel();
 }
 
-BOOL CFenuiComboBox::IsInEdit(UINT nItemState)
-{
-    return (nItemState & ODS_COMBOBOXEDIT) != 0;
-}
+BOOL CFenuiComboBox::IsInEdit(UINT nItemState) { return (nItemState & ODS_COMBOBOXEDIT) != 0; }
 
-BOOL CFenuiComboBox::IsVistaTheme()
-{
-    return FALSE;
-}
+BOOL CFenuiComboBox::IsVistaTheme() { return FALSE; }
 
 LRESULT CFenuiComboBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {

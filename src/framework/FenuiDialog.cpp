@@ -11,8 +11,7 @@ END_MESSAGE_MAP()
 
 CFenuiDialog::CFenuiDialog(UINT nIDTemplate, CWnd* pParent, HINSTANCE hInstance)
     : CFenuiBaseDialog(nIDTemplate, pParent, hInstance)
-{
-}
+{}
 
 BOOL CFenuiDialog::AddRule(UINT nID, UINT nFlags, int nPercent)
 {

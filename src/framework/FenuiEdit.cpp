@@ -4,9 +4,7 @@
 
 IMPLEMENT_DYNAMIC(CFenuiEdit, CEdit)
 
-CFenuiEdit::CFenuiEdit() : CFenuiTips(this)
-{
-}
+CFenuiEdit::CFenuiEdit() : CFenuiTips(this) {}
 
 CString CFenuiEdit::OnGetTipText(int nItem)
 {

@@ -4,9 +4,7 @@
 
 IMPLEMENT_DYNAMIC(CFenuiListBox, CListBox)
 
-CFenuiListBox::CFenuiListBox() : CFenuiTips(this)
-{
-}
+CFenuiListBox::CFenuiListBox() : CFenuiTips(this) {}
 
 CString CFenuiListBox::OnGetTipText(int nItem)
 {
@@ -21,10 +19,7 @@ CString CFenuiListBox::OnGetTipText(int nItem)
     return strText;
 }
 
-int CFenuiListBox::GetContentExtent(int nItem)
-{
-    return CFenuiTips::GetContentExtent(nItem);
-}
+int CFenuiListBox::GetContentExtent(int nItem) { return CFenuiTips::GetContentExtent(nItem); }
 
 CRect CFenuiListBox::OnGetTipRect(int nItem)
 {

@@ -6,7 +6,8 @@ BEGIN_MESSAGE_MAP(CFenuiListCtrl, CListCtrl)
     ON_WM_MOUSEMOVE()
 END_MESSAGE_MAP()
 
-namespace {
+namespace
+{
 // The list view's text padding inside a cell: column 0 and the others.
 constexpr int kLabelPadding = 2;
 constexpr int kCellPadding = 6;
@@ -15,14 +16,11 @@ int RowOf(int nItem) { return static_cast<int>(LOWORD(static_cast<DWORD>(nItem))
 int ColumnOf(int nItem) { return static_cast<int>(HIWORD(static_cast<DWORD>(nItem))); }
 }  // namespace
 
-CFenuiListCtrl::CFenuiListCtrl() : CFenuiTips(this)
-{
-}
+CFenuiListCtrl::CFenuiListCtrl() : CFenuiTips(this) {}
 
 BOOL CFenuiListCtrl::GetSubItemRect(int nRow, int nColumn, CRect& rect)
 {
-    if (!m_hWnd || nRow < 0 || nRow >= GetItemCount() || nColumn < 0 ||
-        (nColumn > 0 && GetColumnWidth(nColumn) <= 0))
+    if (!m_hWnd || nRow < 0 || nRow >= GetItemCount() || nColumn < 0 || (nColumn > 0 && GetColumnWidth(nColumn) <= 0))
         return FALSE;
     CRect rc;
     if (!CListCtrl::GetSubItemRect(nRow, nColumn, LVIR_BOUNDS, rc))

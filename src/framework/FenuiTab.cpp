@@ -34,8 +34,7 @@ CFenuiTabChildDialog* CFenuiTab::GetPage(int nIndex) const
 BOOL CFenuiTab::AddTab(int nIndex, UINT nTitleID, UINT nPageTemplateID, CFenuiTabChildDialog* pPage)
 {
     CWnd* pMainDialog = m_hWnd ? GetParent() : nullptr;
-    if (!pPage || !pMainDialog || pPage->m_hWnd ||
-        std::find(m_aPages.begin(), m_aPages.end(), pPage) != m_aPages.end())
+    if (!pPage || !pMainDialog || pPage->m_hWnd || std::find(m_aPages.begin(), m_aPages.end(), pPage) != m_aPages.end())
         return FALSE;
     nIndex = std::clamp(nIndex, 0, GetPageCount());
 
@@ -141,10 +140,7 @@ void CFenuiTab::SwitchTo(int nIndex)
 }
 
 // Answered here: the answer must reach the tab control, which keeps the old tab on TRUE.
-void CFenuiTab::OnSelChanging(NMHDR*, LRESULT* pResult)
-{
-    *pResult = ActivePageAllowsLeaving() ? FALSE : TRUE;
-}
+void CFenuiTab::OnSelChanging(NMHDR*, LRESULT* pResult) { *pResult = ActivePageAllowsLeaving() ? FALSE : TRUE; }
 
 BOOL CFenuiTab::OnSelChange(NMHDR*, LRESULT* pResult)
 {

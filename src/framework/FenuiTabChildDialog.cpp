@@ -10,19 +10,19 @@ BEGIN_MESSAGE_MAP(CFenuiTabChildDialog, CFenuiDialog)
     ON_MESSAGE(WM_FENUI_RESIZEPAGE, &CFenuiTabChildDialog::OnResizePage)
 END_MESSAGE_MAP()
 
-namespace {
+namespace
+{
 // What a page template may not keep: it sits inside the main dialog without a frame.
 constexpr DWORD kFrameStyles = WS_POPUP | WS_CAPTION | WS_THICKFRAME | WS_SYSMENU | WS_BORDER | WS_DLGFRAME |
-                               WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_VISIBLE | DS_MODALFRAME | DS_CENTER |
-                               DS_SYSMODAL | DS_SETFOREGROUND;
-constexpr DWORD kFrameExStyles = WS_EX_DLGMODALFRAME | WS_EX_CLIENTEDGE | WS_EX_STATICEDGE | WS_EX_TOPMOST |
-                                 WS_EX_TOOLWINDOW;
+                               WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_VISIBLE | DS_MODALFRAME | DS_CENTER | DS_SYSMODAL |
+                               DS_SETFOREGROUND;
+constexpr DWORD kFrameExStyles =
+    WS_EX_DLGMODALFRAME | WS_EX_CLIENTEDGE | WS_EX_STATICEDGE | WS_EX_TOPMOST | WS_EX_TOOLWINDOW;
 }  // namespace
 
 CFenuiTabChildDialog::CFenuiTabChildDialog(CFenuiTabMainDialog* pMainDialog, HINSTANCE hInstance)
     : CFenuiDialog(0, pMainDialog, hInstance)
-{
-}
+{}
 
 CFenuiTabChildDialog::~CFenuiTabChildDialog()
 {
@@ -30,14 +30,9 @@ CFenuiTabChildDialog::~CFenuiTabChildDialog()
         DestroyWindow();
 }
 
-void CFenuiTabChildDialog::OnTabActivation(BOOL)
-{
-}
+void CFenuiTabChildDialog::OnTabActivation(BOOL) {}
 
-BOOL CFenuiTabChildDialog::OnTabChanging()
-{
-    return TRUE;
-}
+BOOL CFenuiTabChildDialog::OnTabChanging() { return TRUE; }
 
 std::unique_ptr<DialogTemplate> CFenuiTabChildDialog::MakePageTemplate(const DialogTemplate& source)
 {

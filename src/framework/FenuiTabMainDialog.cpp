@@ -10,8 +10,7 @@ END_MESSAGE_MAP()
 
 CFenuiTabMainDialog::CFenuiTabMainDialog(UINT nIDTemplate, CWnd* pParent, HINSTANCE hInstance)
     : CFenuiDialog(nIDTemplate, pParent, hInstance)
-{
-}
+{}
 
 CFenuiTab* CFenuiTabMainDialog::GetTabControl() const
 {
@@ -25,20 +24,14 @@ CFenuiTab* CFenuiTabMainDialog::GetTabControl() const
     return nullptr;
 }
 
-void CFenuiTabMainDialog::OnOK()
-{
-    EndDialog(IDOK);
-}
+void CFenuiTabMainDialog::OnOK() { EndDialog(IDOK); }
 
-void CFenuiTabMainDialog::OnCancel()
-{
-    EndDialog(IDCANCEL);
-}
+void CFenuiTabMainDialog::OnCancel() { EndDialog(IDCANCEL); }
 
 BOOL CFenuiTabMainDialog::PreTranslateMessage(MSG* pMsg)
 {
-    if (pMsg && pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_TAB && ::GetKeyState(VK_CONTROL) < 0 &&
-        m_hWnd && (pMsg->hwnd == m_hWnd || ::IsChild(m_hWnd, pMsg->hwnd)))
+    if (pMsg && pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_TAB && ::GetKeyState(VK_CONTROL) < 0 && m_hWnd &&
+        (pMsg->hwnd == m_hWnd || ::IsChild(m_hWnd, pMsg->hwnd)))
     {
         if (CFenuiTab* pTab = GetTabControl())
         {

@@ -11,17 +11,14 @@ BEGIN_MESSAGE_MAP(CFenuiTipWindow, CWnd)
     ON_WM_ERASEBKGND()
 END_MESSAGE_MAP()
 
-CFenuiTipWindow::CFenuiTipWindow(CFenuiTips* pTips) : m_pTips(pTips)
-{
-}
+CFenuiTipWindow::CFenuiTipWindow(CFenuiTips* pTips) : m_pTips(pTips) {}
 
 BOOL CFenuiTipWindow::CreateTip(CWnd* pOwner)
 {
     // Transparent to the mouse, so that the control beneath keeps the pointer.
     const DWORD dwExStyle = WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE | WS_EX_TRANSPARENT;
     LPCTSTR pszClass = AfxRegisterWndClass(CS_SAVEBITS, LoadCursor(nullptr, IDC_ARROW), nullptr);
-    return CreateEx(dwExStyle, pszClass, L"", WS_POPUP, 0, 0, 1, 1, pOwner ? pOwner->GetSafeHwnd() : nullptr,
-                    nullptr);
+    return CreateEx(dwExStyle, pszClass, L"", WS_POPUP, 0, 0, 1, 1, pOwner ? pOwner->GetSafeHwnd() : nullptr, nullptr);
 }
 
 void CFenuiTipWindow::ShowAt(const CRect& rcScreen, const CString& strText, HFONT hFont)
@@ -29,7 +26,7 @@ void CFenuiTipWindow::ShowAt(const CRect& rcScreen, const CString& strText, HFON
     m_strText = strText;
     m_hFont = hFont;
     ::SetWindowPos(m_hWnd, HWND_TOPMOST, rcScreen.left, rcScreen.top, rcScreen.Width(), rcScreen.Height(),
-                 SWP_NOACTIVATE | SWP_SHOWWINDOW);
+                   SWP_NOACTIVATE | SWP_SHOWWINDOW);
     Invalidate();
 }
 

@@ -10,15 +10,14 @@
 #include "src/framework/FenuiBaseDialog.h"
 #include "src/framework/FenuiTipWindow.h"
 
-namespace {
+namespace
+{
 // Border and breathing space around the text inside the tip window.
 constexpr int kTipPaddingX = CFenuiTips::kTextIndent + 2;
 constexpr int kTipPaddingY = 2;
 }  // namespace
 
-CFenuiTips::CFenuiTips(CWnd* pControl) : m_pControl(pControl)
-{
-}
+CFenuiTips::CFenuiTips(CWnd* pControl) : m_pControl(pControl) {}
 
 CFenuiTips::~CFenuiTips()
 {
@@ -61,20 +60,11 @@ BOOL CFenuiTips::OnGetTipSupport()
     return pDialog && pDialog->GetUseTips() != 0;
 }
 
-int CFenuiTips::OnHitTipRect(CPoint)
-{
-    return -1;
-}
+int CFenuiTips::OnHitTipRect(CPoint) { return -1; }
 
-CRect CFenuiTips::OnGetTipRect(int)
-{
-    return CRect();
-}
+CRect CFenuiTips::OnGetTipRect(int) { return CRect(); }
 
-CString CFenuiTips::OnGetTipText(int)
-{
-    return CString();
-}
+CString CFenuiTips::OnGetTipText(int) { return CString(); }
 
 int CFenuiTips::GetContentExtent(int nItem)
 {

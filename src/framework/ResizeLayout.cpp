@@ -37,10 +37,7 @@ void CResizeLayout::AddRule(UINT nID, const CRect& rcDesigned, CSize sizeDesigne
     pControl->aRules.push_back(Rule{nFlags, nPercent});
 }
 
-bool CResizeLayout::Contains(UINT nID) const
-{
-    return Find(nID) != nullptr;
-}
+bool CResizeLayout::Contains(UINT nID) const { return Find(nID) != nullptr; }
 
 std::vector<CResizeLayout::Placement> CResizeLayout::Arrange(CSize sizeClient) const
 {
@@ -62,8 +59,7 @@ std::vector<CResizeLayout::Placement> CResizeLayout::Arrange(CSize sizeClient) c
 
 CResizeLayout::Control* CResizeLayout::Find(UINT nID)
 {
-    auto it = std::find_if(m_aControls.begin(), m_aControls.end(),
-                           [nID](const Control& c) { return c.nID == nID; });
+    auto it = std::find_if(m_aControls.begin(), m_aControls.end(), [nID](const Control& c) { return c.nID == nID; });
     return it == m_aControls.end() ? nullptr : &*it;
 }
 

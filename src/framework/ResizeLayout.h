@@ -24,9 +24,9 @@ constexpr UINT FENUI_HEIGHTEN = 32;
 // One entry of a SetControlProperty table.
 struct FENUI_CONTROL_PROPERTY
 {
-    UINT nID;       // control id
-    UINT nFlags;    // FENUI_MOVE_RIGHT, FENUI_MOVE_DOWN, FENUI_WIDEN, FENUI_HEIGHTEN
-    int nPercent;   // share of the parent's growth, in percent
+    UINT nID;      // control id
+    UINT nFlags;   // FENUI_MOVE_RIGHT, FENUI_MOVE_DOWN, FENUI_WIDEN, FENUI_HEIGHTEN
+    int nPercent;  // share of the parent's growth, in percent
 };
 
 class CResizeLayout

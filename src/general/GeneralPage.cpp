@@ -53,7 +53,7 @@ constexpr const wchar_t* kNamedExtension = L"stb";
 constexpr const wchar_t* kHelpName = L"PlotStyleTableEditorDialog";
 
 const FENUI_CONTROL_PROPERTY kResizeLayout[] = {
-    {1071, 16, 100}, {1022, 16, 100}, {1022, 32, 12}, {1005, 16, 100}, {1005, 2, 13},  {1020, 18, 25},
+    {1071, 16, 100}, {1022, 16, 100}, {1022, 32, 12}, {1005, 16, 100}, {1005, 2, 13},   {1020, 18, 25},
     {1012, 3, 25},   {1012, 16, 75},  {1012, 32, 35}, {1019, 2, 60},   {1019, 16, 100}, {1019, 32, 30},
     {1037, 2, 66},   {1037, 16, 100}, {1037, 32, 5},  {1038, 2, 72},   {1038, 16, 100}, {1038, 32, 5},
     {1039, 2, 78},   {1039, 16, 100}, {1039, 32, 5},  {1040, 2, 84},   {1040, 16, 100}, {1040, 32, 5},
@@ -102,8 +102,7 @@ CGeneralPage::CGeneralPage(const CString& strTablePath, VX_Smart_Pointer<VX_Plot
       m_spTable(std::move(spTable)),
       m_spServices(std::move(spServices)),
       m_strTablePath(strTablePath)
-{
-}
+{}
 
 std::span<const FENUI_CONTROL_PROPERTY> CGeneralPage::GetResizeLayout() { return kResizeLayout; }
 

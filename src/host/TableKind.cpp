@@ -7,7 +7,7 @@ namespace
 {
 // Entry 5 of the reserved names: the standard style's fixed name.
 constexpr int kFixedStandardName = CReservedNames::kStandardPair + CReservedNames::kPairCount;
-}
+}  // namespace
 
 int GetTableKind(VX_Smart_Pointer<VX_Style_Sheet_Configuration> spTable)
 {

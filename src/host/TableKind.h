@@ -8,9 +8,9 @@
 // Table kinds: passed to save_sty, and they decide what the General tab offers.
 enum : int
 {
-    kTableKindNamed = 1,                // not colour-dependent
-    kTableKindColorWithNormal = 2,      // colour-dependent, holds a style "Normal"
-    kTableKindColorDependent = 4,       // colour-dependent, no such style
+    kTableKindNamed = 1,            // not colour-dependent
+    kTableKindColorWithNormal = 2,  // colour-dependent, holds a style "Normal"
+    kTableKindColorDependent = 4,   // colour-dependent, no such style
 };
 
 int GetTableKind(VX_Smart_Pointer<VX_Style_Sheet_Configuration> spTable);

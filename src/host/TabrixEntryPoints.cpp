@@ -8,10 +8,10 @@
 #include "src/framework/FenuiTab.h"
 #include "src/host/PathParts.h"
 #include "src/host/ReportException.h"
-#include "src/host/TabrixApp.h"
-#include "src/main/MainDialogMessages.h"
 #include "src/host/TableKind.h"
+#include "src/host/TabrixApp.h"
 #include "src/main/ColorDialog.h"
+#include "src/main/MainDialogMessages.h"
 #include "src/main/SharedPalette.h"
 #include "src/main/TabrixDlg.h"
 
@@ -64,74 +64,74 @@ INT_PTR OpenModelessEditor(CTabrixDlg* pDialog)
 }
 }  // namespace
 
-extern "C" {
-
-INT_PTR TabrixEx(const wchar_t* pszTablePath, VX_Smart_Pointer<VX_Plot_Config_Manager> spManager,
-                 VX_Smart_Pointer<VX_Style_Sheet_Source> spSource,
-                 VX_Smart_Pointer<VX_Thin_Plot_Config_Manager> spServices, bool bModal, CString,
-                 const wchar_t* pszColorBookLocation)
+extern "C"
 {
-    AFX_MANAGE_STATE(AfxGetStaticModuleState());
-    if (!GetTabrixApp()->IsStarted() || !spManager || !spSource)
-        return bModal ? kNoEditor : 0;
-    SetColorBookLocation(pszColorBookLocation);
+    INT_PTR TabrixEx(const wchar_t* pszTablePath, VX_Smart_Pointer<VX_Plot_Config_Manager> spManager,
+                     VX_Smart_Pointer<VX_Style_Sheet_Source> spSource,
+                     VX_Smart_Pointer<VX_Thin_Plot_Config_Manager> spServices, bool bModal, CString,
+                     const wchar_t* pszColorBookLocation)
+    {
+        AFX_MANAGE_STATE(AfxGetStaticModuleState());
+        if (!GetTabrixApp()->IsStarted() || !spManager || !spSource)
+            return bModal ? kNoEditor : 0;
+        SetColorBookLocation(pszColorBookLocation);
 
-    const CString strTablePath(pszTablePath != nullptr ? pszTablePath : L"");
-    const int nMode = bModal ? ModalEditorMode(pszTablePath) : CTabrixDlg::kModeModeless;
-    CTabrixDlg* pDialog = nullptr;
-    try
-    {
-        // The wait cursor covers reading the table only, not the editor's session.
-        CWaitCursor wait;
-        pDialog = new CTabrixDlg(strTablePath, spManager, spSource, spServices, nMode);
+        const CString strTablePath(pszTablePath != nullptr ? pszTablePath : L"");
+        const int nMode = bModal ? ModalEditorMode(pszTablePath) : CTabrixDlg::kModeModeless;
+        CTabrixDlg* pDialog = nullptr;
+        try
+        {
+            // The wait cursor covers reading the table only, not the editor's session.
+            CWaitCursor wait;
+            pDialog = new CTabrixDlg(strTablePath, spManager, spSource, spServices, nMode);
+        }
+        catch (const VX_Exception& exception)
+        {
+            // The constructor made this editor a user of the shared palette before it failed.
+            DeleteSharedPalette();
+            report_exception(spServices, exception);
+            return bModal ? kNoEditor : 0;
+        }
+        if (!bModal)
+            return OpenModelessEditor(pDialog);
+        const INT_PTR nResult = RunModalEditor(*pDialog);
+        delete pDialog;
+        return nResult;
     }
-    catch (const VX_Exception& exception)
-    {
-        // The constructor made this editor a user of the shared palette before it failed.
-        DeleteSharedPalette();
-        report_exception(spServices, exception);
-        return bModal ? kNoEditor : 0;
-    }
-    if (!bModal)
-        return OpenModelessEditor(pDialog);
-    const INT_PTR nResult = RunModalEditor(*pDialog);
-    delete pDialog;
-    return nResult;
-}
 
-bool SaveSTY(const wchar_t* pszPath, VX_Smart_Pointer<VX_Plot_Config_Manager> spManager,
-             const VX_Smart_Pointer<VX_Style_Sheet_Configuration>& spTable,
-             VX_Smart_Pointer<VX_Thin_Plot_Config_Manager> spServices)
-{
-    try
+    bool SaveSTY(const wchar_t* pszPath, VX_Smart_Pointer<VX_Plot_Config_Manager> spManager,
+                 const VX_Smart_Pointer<VX_Style_Sheet_Configuration>& spTable,
+                 VX_Smart_Pointer<VX_Thin_Plot_Config_Manager> spServices)
     {
-        spManager->delete_path(kScratchEntry);
-        spManager->sty_to_pm3(spTable, kScratchEntry, true);
-        const int nKind = GetTableKind(spTable);
-        spManager->save_sty(kScratchEntry, pszPath, nKind);
-    }
-    catch (const VX_Exception& exception)
-    {
-        report_exception(spServices, exception);
-        return false;
-    }
-    return true;
-}
-
-bool EndStyDialog(CTabrixDlg* pDialog, VX_Smart_Pointer<VX_Style_Sheet_Configuration>& spTable, CString& strText,
-                  int nCloseCode)
-{
-    AFX_MANAGE_STATE(AfxGetStaticModuleState());
-    if (pDialog == nullptr)
+        try
+        {
+            spManager->delete_path(kScratchEntry);
+            spManager->sty_to_pm3(spTable, kScratchEntry, true);
+            const int nKind = GetTableKind(spTable);
+            spManager->save_sty(kScratchEntry, pszPath, nKind);
+        }
+        catch (const VX_Exception& exception)
+        {
+            report_exception(spServices, exception);
+            return false;
+        }
         return true;
-    if (strText.CompareNoCase(L"-test") == 0)
-        SelectTableViewTab(*pDialog);
-    if (nCloseCode == static_cast<int>(kCloseSaved))
-    {
-        spTable = pDialog->GetTable();
-        strText = pDialog->GetTablePath();
     }
-    delete pDialog;
-    return true;
-}
+
+    bool EndStyDialog(CTabrixDlg* pDialog, VX_Smart_Pointer<VX_Style_Sheet_Configuration>& spTable, CString& strText,
+                      int nCloseCode)
+    {
+        AFX_MANAGE_STATE(AfxGetStaticModuleState());
+        if (pDialog == nullptr)
+            return true;
+        if (strText.CompareNoCase(L"-test") == 0)
+            SelectTableViewTab(*pDialog);
+        if (nCloseCode == static_cast<int>(kCloseSaved))
+        {
+            spTable = pDialog->GetTable();
+            strText = pDialog->GetTablePath();
+        }
+        delete pDialog;
+        return true;
+    }
 }

@@ -12,7 +12,8 @@
 
 CString g_strColorBookLocation;
 
-namespace {
+namespace
+{
 
 constexpr COLORREF kDialogFieldColor = 0xFFFFFF;
 constexpr int kDialogFirstPage = 0;

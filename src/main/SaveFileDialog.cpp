@@ -26,9 +26,11 @@ std::vector<wchar_t> FilterList(const CString& strFilter)
 
 CSaveFileDialog::CSaveFileDialog(const CString& strDefaultExt, const CString& strFileName, const CString& strFolder,
                                  const CString& strFilter)
-    : m_strDefaultExt(strDefaultExt), m_strFileName(strFileName), m_strFolder(strFolder), m_strFilter(strFilter)
-{
-}
+    : m_strDefaultExt(strDefaultExt),
+      m_strFileName(strFileName),
+      m_strFolder(strFolder),
+      m_strFilter(strFilter)
+{}
 
 bool CSaveFileDialog::DoModal()
 {

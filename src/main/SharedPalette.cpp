@@ -14,7 +14,8 @@
 
 CPalette* g_pSharedPalette = nullptr;
 
-namespace {
+namespace
+{
 
 int g_nSharedPaletteUsers = 0;
 
@@ -28,8 +29,7 @@ constexpr int kCubeLevels = 6;
 class CLogicalPalette
 {
 public:
-    CLogicalPalette()
-        : m_storage(offsetof(LOGPALETTE, palPalEntry) + kEntryCount * sizeof(PALETTEENTRY))
+    CLogicalPalette() : m_storage(offsetof(LOGPALETTE, palPalEntry) + kEntryCount * sizeof(PALETTEENTRY))
     {
         m_pPalette = new (m_storage.data()) LOGPALETTE;
         m_pPalette->palVersion = 0x300;

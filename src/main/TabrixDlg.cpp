@@ -60,15 +60,13 @@ const FENUI_CONTROL_PROPERTY kTableViewLayout[] = {
 };
 
 const FENUI_CONTROL_PROPERTY kFormViewLayout[] = {
-    {1312, 48, 50}, {1316, 48, 50}, {1322, 2, 50},  {1316, 2, 50},  {1200, 2, 100}, {1201, 2, 100},
-    {1601, 1, 100}, {1203, 1, 100}, {1309, 1, 100}, {1310, 1, 100}, {1311, 1, 100}, {1317, 1, 50},
-    {1318, 1, 50},  {1319, 1, 50},  {1320, 1, 50},  {1323, 1, 50},  {1324, 1, 50},  {1325, 1, 50},
-    {1326, 1, 50},  {1327, 1, 50},  {1328, 1, 50},  {1329, 1, 50},  {1330, 1, 50},  {1331, 1, 50},
-    {1300, 1, 50},  {1301, 1, 50},  {1302, 1, 50},  {1303, 1, 50},  {1304, 1, 50},  {1305, 1, 50},
-    {1306, 1, 50},  {1307, 1, 50},  {1308, 1, 50},  {1313, 1, 50},  {1314, 1, 50},  {1315, 1, 50},
-    {1331, 16, 50}, {1300, 16, 50}, {1301, 16, 50}, {1302, 16, 50}, {1303, 16, 50}, {1304, 16, 50},
-    {1305, 16, 50}, {1306, 16, 50}, {1307, 16, 50}, {1308, 16, 50}, {1313, 16, 50}, {1314, 16, 50},
-    {1315, 16, 50},
+    {1312, 48, 50}, {1316, 48, 50}, {1322, 2, 50},  {1316, 2, 50},  {1200, 2, 100}, {1201, 2, 100}, {1601, 1, 100},
+    {1203, 1, 100}, {1309, 1, 100}, {1310, 1, 100}, {1311, 1, 100}, {1317, 1, 50},  {1318, 1, 50},  {1319, 1, 50},
+    {1320, 1, 50},  {1323, 1, 50},  {1324, 1, 50},  {1325, 1, 50},  {1326, 1, 50},  {1327, 1, 50},  {1328, 1, 50},
+    {1329, 1, 50},  {1330, 1, 50},  {1331, 1, 50},  {1300, 1, 50},  {1301, 1, 50},  {1302, 1, 50},  {1303, 1, 50},
+    {1304, 1, 50},  {1305, 1, 50},  {1306, 1, 50},  {1307, 1, 50},  {1308, 1, 50},  {1313, 1, 50},  {1314, 1, 50},
+    {1315, 1, 50},  {1331, 16, 50}, {1300, 16, 50}, {1301, 16, 50}, {1302, 16, 50}, {1303, 16, 50}, {1304, 16, 50},
+    {1305, 16, 50}, {1306, 16, 50}, {1307, 16, 50}, {1308, 16, 50}, {1313, 16, 50}, {1314, 16, 50}, {1315, 16, 50},
 };
 
 CString ResourceText(UINT nID)
@@ -199,10 +197,7 @@ void CTabrixDlg::OnOK()
     CFenuiTabMainDialog::OnOK();
 }
 
-bool CTabrixDlg::SaveTable()
-{
-    return SaveSTY(m_strTablePath.GetString(), m_spManager, m_spTable, m_spServices);
-}
+bool CTabrixDlg::SaveTable() { return SaveSTY(m_strTablePath.GetString(), m_spManager, m_spTable, m_spServices); }
 
 bool CTabrixDlg::HasUnsavedChanges()
 {
@@ -236,8 +231,7 @@ void CTabrixDlg::OnClose() { OnCancel(); }
 
 void CTabrixDlg::PostEndMessage(WPARAM nCloseCode)
 {
-    ::PostMessage(nullptr, RegisterWindowMessage(kEndStyDialogMessageName), nCloseCode,
-                  reinterpret_cast<LPARAM>(this));
+    ::PostMessage(nullptr, RegisterWindowMessage(kEndStyDialogMessageName), nCloseCode, reinterpret_cast<LPARAM>(this));
 }
 
 void CTabrixDlg::OnHelp() { ShowHelpTopic(kHelpTopic); }

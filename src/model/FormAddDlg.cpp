@@ -11,7 +11,8 @@ BEGIN_MESSAGE_MAP(CFormAddDlg, CFenuiBaseDialog)
     ON_EN_CHANGE(IDC_FORM_ADD_NAME, &CFormAddDlg::OnChangeName)
 END_MESSAGE_MAP()
 
-namespace {
+namespace
+{
 CWnd* OwnerOf(CFormListCtrl* pStyleList)
 {
     if (!pStyleList || !pStyleList->GetSafeHwnd())
@@ -23,9 +24,10 @@ CWnd* OwnerOf(CFormListCtrl* pStyleList)
 CFormAddDlg::CFormAddDlg(CFormPage* pPage) : CFormAddDlg(pPage, pPage ? &pPage->GetStyleList() : nullptr) {}
 
 CFormAddDlg::CFormAddDlg(CFormPage* pPage, CFormListCtrl* pStyleList)
-    : CFenuiBaseDialog(IDD_FORM_ADD, OwnerOf(pStyleList)), m_pPage(pPage), m_pStyleList(pStyleList)
-{
-}
+    : CFenuiBaseDialog(IDD_FORM_ADD, OwnerOf(pStyleList)),
+      m_pPage(pPage),
+      m_pStyleList(pStyleList)
+{}
 
 void CFormAddDlg::DoDataExchange(CDataExchange* pDX)
 {

@@ -12,12 +12,13 @@
 IMPLEMENT_DYNAMIC(CFormStyle, CObject)
 
 const CFormStyle::PropertyValue CFormStyle::s_aPropertyValues[kPropertyValueCount] = {
-    &CFormStyle::m_nDither,    &CFormStyle::m_nGrayscale,  &CFormStyle::m_nPen,        &CFormStyle::m_nVirtualPen,
-    &CFormStyle::m_nScreening, &CFormStyle::m_nLinetype,   &CFormStyle::m_nAdaptive,   &CFormStyle::m_nLineweight,
-    &CFormStyle::m_nEndStyle,  &CFormStyle::m_nJoinStyle,  &CFormStyle::m_nFillStyle,
+    &CFormStyle::m_nDither,    &CFormStyle::m_nGrayscale, &CFormStyle::m_nPen,       &CFormStyle::m_nVirtualPen,
+    &CFormStyle::m_nScreening, &CFormStyle::m_nLinetype,  &CFormStyle::m_nAdaptive,  &CFormStyle::m_nLineweight,
+    &CFormStyle::m_nEndStyle,  &CFormStyle::m_nJoinStyle, &CFormStyle::m_nFillStyle,
 };
 
-namespace {
+namespace
+{
 
 // The style object's own encodings of "use object value".
 constexpr std::uint16_t kLinetypeUseObject = 31;
@@ -50,10 +51,7 @@ std::uint16_t LinetypeValue(int position)
 }
 
 // End and join styles 0..3 are positions 1..4; anything else reads as use object.
-int EndOrJoinPosition(std::int32_t style)
-{
-    return static_cast<std::uint32_t>(style) <= 3 ? style + 1 : 0;
-}
+int EndOrJoinPosition(std::int32_t style) { return static_cast<std::uint32_t>(style) <= 3 ? style + 1 : 0; }
 
 int FillStylePosition(std::int32_t fillStyle)
 {

@@ -24,7 +24,8 @@ CString ReplaceWhiteSpace(const CString& name) { return CString(CStyleNameRules:
 
 CString MakeObjectName(const CString& name) { return CString(CStyleNameRules::object_name(name.Str())); }
 
-namespace {
+namespace
+{
 
 bool ListHasItem(const std::vector<CString>& texts, const CString& name)
 {

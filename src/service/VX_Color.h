@@ -14,9 +14,11 @@ public:
 
     VX_Color() = default;
     VX_Color(std::uint8_t blue, std::uint8_t green, std::uint8_t red, std::uint8_t method)
-        : m_nBlue(blue), m_nGreen(green), m_nRed(red), m_nMethod(method)
-    {
-    }
+        : m_nBlue(blue),
+          m_nGreen(green),
+          m_nRed(red),
+          m_nMethod(method)
+    {}
 
     std::uint8_t blue() const { return m_nBlue; }
     std::uint8_t green() const { return m_nGreen; }

@@ -5,5 +5,5 @@
 enum VX_Config_Return : int
 {
     vx_config_ok = 0,
-    vx_config_entry_kept = 1,   // sty_to_pm3 without replace found the entry taken and left it
+    vx_config_entry_kept = 1,  // sty_to_pm3 without replace found the entry taken and left it
 };

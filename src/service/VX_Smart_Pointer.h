@@ -20,8 +20,7 @@ public:
     VX_Smart_Pointer(VX_Smart_Pointer&& other) noexcept : m_pObject(std::exchange(other.m_pObject, nullptr)) {}
 
     template <class U>
-        requires std::convertible_to<U*, T*>
-    VX_Smart_Pointer(const VX_Smart_Pointer<U>& other) : m_pObject(other.get())
+    requires std::convertible_to<U*, T*> VX_Smart_Pointer(const VX_Smart_Pointer<U>& other) : m_pObject(other.get())
     {
         acquire();
     }

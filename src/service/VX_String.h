@@ -78,11 +78,30 @@ inline std::optional<std::wstring> VX_String::from_utf8(std::string_view bytes)
         int extra = 0;
         char32_t cp = 0;
         char32_t least = 0;
-        if (lead < 0x80) { cp = lead; }
-        else if ((lead & 0xE0) == 0xC0) { extra = 1; cp = lead & 0x1F; least = 0x80; }
-        else if ((lead & 0xF0) == 0xE0) { extra = 2; cp = lead & 0x0F; least = 0x800; }
-        else if ((lead & 0xF8) == 0xF0) { extra = 3; cp = lead & 0x07; least = 0x10000; }
-        else return std::nullopt;
+        if (lead < 0x80)
+        {
+            cp = lead;
+        }
+        else if ((lead & 0xE0) == 0xC0)
+        {
+            extra = 1;
+            cp = lead & 0x1F;
+            least = 0x80;
+        }
+        else if ((lead & 0xF0) == 0xE0)
+        {
+            extra = 2;
+            cp = lead & 0x0F;
+            least = 0x800;
+        }
+        else if ((lead & 0xF8) == 0xF0)
+        {
+            extra = 3;
+            cp = lead & 0x07;
+            least = 0x10000;
+        }
+        else
+            return std::nullopt;
         if (bytes.size() - i <= static_cast<std::size_t>(extra))
             return std::nullopt;
         for (int k = 1; k <= extra; ++k)

@@ -12,10 +12,10 @@
 #include "platform/mfc/DataExchange.h"
 #include "platform/mfc/WaitCursor.h"
 #include "src/host/ReportException.h"
-#include "src/lineweights/LineWeightDlg.h"
 #include "src/host/ReservedNames.h"
-#include "src/host/TabrixEntryPoints.h"
 #include "src/host/TableKind.h"
+#include "src/host/TabrixEntryPoints.h"
+#include "src/lineweights/LineWeightDlg.h"
 #include "src/main/MainDialogMessages.h"
 #include "src/main/SharedPalette.h"
 #include "src/main/TabrixDlg.h"
@@ -42,7 +42,8 @@ BEGIN_MESSAGE_MAP(CTablePage, CFenuiTabChildDialog)
     ON_COMMAND(CTableContextMenu::ID_SHOW_COLUMNS, &CTablePage::OnShowColumns)
 END_MESSAGE_MAP()
 
-namespace {
+namespace
+{
 enum : UINT
 {
     IDS_AUTOMATIC = 25,
@@ -340,7 +341,8 @@ void CTablePage::RebuildColumns()
         m_grid.InsertColumn(nColumn, L"", LVCFMT_LEFT, m_nDefaultColumnWidth);
     CRect rcGrid;
     m_grid.GetWindowRect(rcGrid);
-    const long long nRest = static_cast<long long>(rcGrid.Width()) - static_cast<long long>(nCount) * m_nDefaultColumnWidth;
+    const long long nRest =
+        static_cast<long long>(rcGrid.Width()) - static_cast<long long>(nCount) * m_nDefaultColumnWidth;
     m_grid.InsertColumn(nCount, L"", LVCFMT_LEFT, nRest > 0 ? static_cast<int>(nRest) : 0);
     // Placed again now that the columns may have brought the horizontal scroll bar.
     PlaceGrid();
@@ -478,7 +480,9 @@ void CTablePage::GetCellText(int nRow, int nColumn, CString& strText)
         else
             strText = pStyle->m_strName;
         return;
-    case CTableListCtrl::kRowDescription: strText = pStyle->m_strDescription; return;
+    case CTableListCtrl::kRowDescription:
+        strText = pStyle->m_strDescription;
+        return;
     case CTableListCtrl::kRowColor:
         if (!m_comboColor.GetSafeHwnd())
             return;
@@ -487,12 +491,17 @@ void CTablePage::GetCellText(int nRow, int nColumn, CString& strText)
             strText.Format(L"%d,%d,%d", GetRValue(pStyle->m_crColor), GetGValue(pStyle->m_crColor),
                            GetBValue(pStyle->m_crColor));
         return;
-    case CTableListCtrl::kRowDither: strText = OnOffText(pStyle->m_nDither, m_strOnText, m_strOffText); return;
-    case CTableListCtrl::kRowGrayscale: strText = OnOffText(pStyle->m_nGrayscale, m_strOnText, m_strOffText); return;
-    case CTableListCtrl::kRowAdaptive: strText = OnOffText(pStyle->m_nAdaptive, m_strOnText, m_strOffText); return;
+    case CTableListCtrl::kRowDither:
+        strText = OnOffText(pStyle->m_nDither, m_strOnText, m_strOffText);
+        return;
+    case CTableListCtrl::kRowGrayscale:
+        strText = OnOffText(pStyle->m_nGrayscale, m_strOnText, m_strOffText);
+        return;
+    case CTableListCtrl::kRowAdaptive:
+        strText = OnOffText(pStyle->m_nAdaptive, m_strOnText, m_strOffText);
+        return;
     case CTableListCtrl::kRowPen:
-    case CTableListCtrl::kRowVirtualPen:
-    {
+    case CTableListCtrl::kRowVirtualPen: {
         const int nValue = nRow == CTableListCtrl::kRowPen ? pStyle->m_nPen : pStyle->m_nVirtualPen;
         if (nValue == 0)
             strText = m_strAutomaticText;
@@ -500,33 +509,59 @@ void CTablePage::GetCellText(int nRow, int nColumn, CString& strText)
             strText.Format(L"%d", nValue);
         return;
     }
-    case CTableListCtrl::kRowScreening: strText.Format(L"%d", pStyle->m_nScreening); return;
-    case CTableListCtrl::kRowLinetype: strText = ComboItemText(m_comboLinetype, pStyle->m_nLinetype); return;
-    case CTableListCtrl::kRowLineweight: strText = ComboItemText(m_comboLineweight, pStyle->m_nLineweight); return;
-    case CTableListCtrl::kRowEndStyle: strText = ComboItemText(m_comboEndStyle, pStyle->m_nEndStyle); return;
-    case CTableListCtrl::kRowJoinStyle: strText = ComboItemText(m_comboJoinStyle, pStyle->m_nJoinStyle); return;
-    case CTableListCtrl::kRowFillStyle: strText = ComboItemText(m_comboFillStyle, pStyle->m_nFillStyle); return;
-    default: return;
+    case CTableListCtrl::kRowScreening:
+        strText.Format(L"%d", pStyle->m_nScreening);
+        return;
+    case CTableListCtrl::kRowLinetype:
+        strText = ComboItemText(m_comboLinetype, pStyle->m_nLinetype);
+        return;
+    case CTableListCtrl::kRowLineweight:
+        strText = ComboItemText(m_comboLineweight, pStyle->m_nLineweight);
+        return;
+    case CTableListCtrl::kRowEndStyle:
+        strText = ComboItemText(m_comboEndStyle, pStyle->m_nEndStyle);
+        return;
+    case CTableListCtrl::kRowJoinStyle:
+        strText = ComboItemText(m_comboJoinStyle, pStyle->m_nJoinStyle);
+        return;
+    case CTableListCtrl::kRowFillStyle:
+        strText = ComboItemText(m_comboFillStyle, pStyle->m_nFillStyle);
+        return;
+    default:
+        return;
     }
 }
 
-namespace {
+namespace
+{
 int* RowValue(CFormStyle& style, int nRow)
 {
     switch (nRow)
     {
-    case CTableListCtrl::kRowDither: return &style.m_nDither;
-    case CTableListCtrl::kRowGrayscale: return &style.m_nGrayscale;
-    case CTableListCtrl::kRowPen: return &style.m_nPen;
-    case CTableListCtrl::kRowVirtualPen: return &style.m_nVirtualPen;
-    case CTableListCtrl::kRowScreening: return &style.m_nScreening;
-    case CTableListCtrl::kRowLinetype: return &style.m_nLinetype;
-    case CTableListCtrl::kRowAdaptive: return &style.m_nAdaptive;
-    case CTableListCtrl::kRowLineweight: return &style.m_nLineweight;
-    case CTableListCtrl::kRowEndStyle: return &style.m_nEndStyle;
-    case CTableListCtrl::kRowJoinStyle: return &style.m_nJoinStyle;
-    case CTableListCtrl::kRowFillStyle: return &style.m_nFillStyle;
-    default: return nullptr;
+    case CTableListCtrl::kRowDither:
+        return &style.m_nDither;
+    case CTableListCtrl::kRowGrayscale:
+        return &style.m_nGrayscale;
+    case CTableListCtrl::kRowPen:
+        return &style.m_nPen;
+    case CTableListCtrl::kRowVirtualPen:
+        return &style.m_nVirtualPen;
+    case CTableListCtrl::kRowScreening:
+        return &style.m_nScreening;
+    case CTableListCtrl::kRowLinetype:
+        return &style.m_nLinetype;
+    case CTableListCtrl::kRowAdaptive:
+        return &style.m_nAdaptive;
+    case CTableListCtrl::kRowLineweight:
+        return &style.m_nLineweight;
+    case CTableListCtrl::kRowEndStyle:
+        return &style.m_nEndStyle;
+    case CTableListCtrl::kRowJoinStyle:
+        return &style.m_nJoinStyle;
+    case CTableListCtrl::kRowFillStyle:
+        return &style.m_nFillStyle;
+    default:
+        return nullptr;
     }
 }
 }  // namespace
@@ -613,7 +648,7 @@ void CTablePage::DeleteSelectedStyles()
     const int nFirst = aSelected.front();
     const int nLast = aSelected.back();
     const int nLastVisible = NearestVisibleColumn(GetRecordCount() - 1, -1);
-    const int nNeighbour = nLastVisible < 0 ? -1
+    const int nNeighbour = nLastVisible < 0        ? -1
                            : nLastVisible == nLast ? NearestVisibleColumn(nFirst - 1, -1)
                                                    : NearestVisibleColumn(nLast + 1, 1);
     CFormStyle* pNeighbour = GetRecord(nNeighbour);
@@ -727,10 +762,7 @@ void CTablePage::SelectColumn(int nColumn, BOOL bExtend)
     UpdateCommands();
 }
 
-void CTablePage::StartStyleDrag(int nColumn)
-{
-    m_transfer.StartStyleDrag(nColumn);
-}
+void CTablePage::StartStyleDrag(int nColumn) { m_transfer.StartStyleDrag(nColumn); }
 
 void CTablePage::AppendStyleColumn(CFormStyle* pStyle)
 {

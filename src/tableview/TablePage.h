@@ -23,12 +23,12 @@
 #include "src/controls/TableListCtrl.h"
 #include "src/controls/TableListHeader.h"
 #include "src/framework/FenuiTabChildDialog.h"
-#include "src/tableview/TableColumnVisibility.h"
-#include "src/tableview/TableStyleTransfer.h"
 #include "src/service/VX_Plot_Config_Manager.h"
 #include "src/service/VX_Smart_Pointer.h"
 #include "src/service/VX_Style_Sheet_Configuration.h"
 #include "src/service/VX_Thin_Plot_Config_Manager.h"
+#include "src/tableview/TableColumnVisibility.h"
+#include "src/tableview/TableStyleTransfer.h"
 
 class CFormStyle;
 

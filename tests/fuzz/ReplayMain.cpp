@@ -32,7 +32,7 @@ std::string contents(const fs::path& path)
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

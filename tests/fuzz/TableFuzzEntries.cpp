@@ -22,7 +22,7 @@ std::string check_refusal(const VX_Exception& error, std::string_view input)
         return "a refusal in the JSON library's words: " + message;
     return {};
 }
-} // namespace
+}  // namespace
 
 std::string check_table_reading(std::string_view input)
 {

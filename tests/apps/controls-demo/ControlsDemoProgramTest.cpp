@@ -8,11 +8,13 @@
 #include <fstream>
 #include <string>
 
-namespace {
+namespace
+{
 
 namespace fs = std::filesystem;
 
-struct DemoRun {
+struct DemoRun
+{
     int status;
     std::string output;  // standard output and error together
 };

@@ -17,7 +17,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 constexpr const wchar_t* kAddStyleTitle = L"Add Plot Style";
 constexpr const wchar_t* kColourTitle = L"Select Colour";

@@ -21,7 +21,8 @@ std::filesystem::path copy_example(const CTempFolder& folder, const std::string&
 TEST(SheetCommands, ExportThenImportWithNoChangeLeavesEveryExampleByteForByte)
 {
     CTempFolder folder;
-    for (const char* name : {"drafting-line-styles.stb", "all-black-seven-lineweights.ctb", "convertible-with-normal.ctb"})
+    for (const char* name :
+         {"drafting-line-styles.stb", "all-black-seven-lineweights.ctb", "convertible-with-normal.ctb"})
     {
         const auto table = copy_example(folder, name);
         const auto csv = folder.path() / (std::string(name) + ".csv");
@@ -87,7 +88,8 @@ TEST(SheetCommands, RenderWritesAFilePerSvgPageAndRefusesBadOptions)
 {
     CTempFolder folder;
     const auto table = copy_example(folder, "all-black-seven-lineweights.ctb");
-    const ToolRun render = run_tool("render " + quoted(table) + " " + quoted(folder.path() / "sheet.svg") + " --page a3");
+    const ToolRun render =
+        run_tool("render " + quoted(table) + " " + quoted(folder.path() / "sheet.svg") + " --page a3");
     EXPECT_EQ(render.exitCode, 0) << render.output;
     EXPECT_NE(render.output.find("8 pages, one file each"), std::string::npos) << render.output;
     for (const char* name : {"sheet.svg", "sheet-2.svg", "sheet-8.svg"})

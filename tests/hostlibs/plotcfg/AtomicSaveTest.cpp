@@ -54,7 +54,7 @@ private:
     rlimit m_previous{};
     void (*m_previousHandler)(int) = nullptr;
 };
-} // namespace
+}  // namespace
 
 TEST(AtomicSave, AFailureAtAnyStepLeavesTheOldFileAndNoTemporaryFile)
 {
@@ -178,7 +178,8 @@ TEST(AtomicSave, ReplacingAFileKeepsItsOwnerAndGroup)
 
     CTableWriter::save(*VX_Style_Sheet_Imp::new_named(), path);
 
-    struct stat info{};
+    struct stat info
+    {};
     ASSERT_EQ(::stat(std::filesystem::path(path).c_str(), &info), 0);
     EXPECT_EQ(info.st_uid, 4321u);
     EXPECT_EQ(info.st_gid, 4322u);
@@ -194,7 +195,8 @@ TEST(AtomicSave, ASuccessfulSaveRemovesStaleTemporaryFilesOfThatTableOnly)
         const auto file = folder.path() / name;
         CTempFolder::write(file.wstring(), "half a table");
         if (old)
-            std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+            std::filesystem::last_write_time(file,
+                                             std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
     };
     make(".table.ctb.Ab3xYz", true);   // left by a save that died
     make(".table.ctb.Qr7sTu", false);  // another editor may be saving right now
@@ -205,7 +207,8 @@ TEST(AtomicSave, ASuccessfulSaveRemovesStaleTemporaryFilesOfThatTableOnly)
 
     auto entries = folder.entries();
     std::sort(entries.begin(), entries.end());
-    EXPECT_EQ(entries, (std::vector<std::string>{".other.ctb.Ab3xYz", ".table.ctb.Qr7sTu", ".table.ctb.notes", "table.ctb"}));
+    EXPECT_EQ(entries,
+              (std::vector<std::string>{".other.ctb.Ab3xYz", ".table.ctb.Qr7sTu", ".table.ctb.notes", "table.ctb"}));
 }
 
 TEST(AtomicSave, NamesUpToTheFileSystemsLimitCanBeSaved)

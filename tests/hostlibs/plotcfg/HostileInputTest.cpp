@@ -39,15 +39,13 @@ std::string where(const std::string& text, const std::string& what, std::size_t 
     while (--occurrence > 0)
         offset = text.find(what, offset + 1);
     offset += shift;
-    const std::size_t line = 1 + static_cast<std::size_t>(std::count(text.begin(), text.begin() + static_cast<long>(offset), '\n'));
+    const std::size_t line =
+        1 + static_cast<std::size_t>(std::count(text.begin(), text.begin() + static_cast<long>(offset), '\n'));
     const std::size_t lineStart = text.rfind('\n', offset) == std::string::npos ? 0 : text.rfind('\n', offset) + 1;
     return "hostile.stb:" + std::to_string(line) + ":" + std::to_string(offset - lineStart + 1);
 }
 
-std::string nested_arrays(std::size_t depth)
-{
-    return std::string(depth, '[') + std::string(depth, ']');
-}
+std::string nested_arrays(std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); }
 
 // The message of the refusal, or a note that there was none.
 std::string refusal(const std::string& bytes)
@@ -81,7 +79,7 @@ std::string rewritten(const std::string& bytes)
 {
     return CTableWriter::to_bytes(*CTableReader::parse(name, bytes), name);
 }
-} // namespace
+}  // namespace
 
 TEST(HostileInput, NestingDeeperThanTheLimitIsRefusedWhereItStarts)
 {
@@ -92,8 +90,9 @@ TEST(HostileInput, NestingDeeperThanTheLimitIsRefusedWhereItStarts)
     {
         SCOPED_TRACE(depth);
         const std::string text = table_with(", \"deep\": " + nested_arrays(depth));
-        EXPECT_EQ(refusal(text), where(text, "[[", allowed) +
-                                     ": arrays and objects nest deeper than 64 levels here; a table file nests at most 64");
+        EXPECT_EQ(refusal(text),
+                  where(text, "[[", allowed) +
+                      ": arrays and objects nest deeper than 64 levels here; a table file nests at most 64");
     }
     // Objects in a style count the style's own levels too.
     const std::string inStyle = "{\"object_name\": \"Normal\", \"x\": " + std::string(70, '[');
@@ -150,8 +149,9 @@ TEST(HostileInput, NumbersOutsideADoubleAreRefusedInOurWords)
     EXPECT_EQ(refusal(negative),
               where(negative, "-1e400") + ": the number '-1e400' is too large for any number a table holds");
     const std::string tiny = table_with("", "1e-400");
-    EXPECT_EQ(refusal(tiny), where(tiny, "1e-400") +
-                                 ": \"lineweights\" value 1: the number 1e-400 is too small to be held; it would read as 0");
+    EXPECT_EQ(refusal(tiny),
+              where(tiny, "1e-400") +
+                  ": \"lineweights\" value 1: the number 1e-400 is too small to be held; it would read as 0");
     // Zero written as such is a number like any other.
     EXPECT_NO_THROW(CTableReader::parse(name, table_with("", "0e-400")));
 }

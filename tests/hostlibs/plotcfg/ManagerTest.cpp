@@ -43,7 +43,7 @@ struct Fixture
     VX_Smart_Pointer<VX_Thin_Plot_Config_Manager_Imp> services{new VX_Thin_Plot_Config_Manager_Imp};
     CTempFolder folder;
 };
-} // namespace
+}  // namespace
 
 TEST(Manager, SavesThroughTheScratchEntryAndOnlySaveStyWritesAFile)
 {

@@ -10,33 +10,33 @@
 namespace
 {
 const std::vector<std::string> valid_lines = {
-    R"({)",                                                                            // 1
-    R"(  "format_version": 1,)",                                                       // 2
-    R"(  "table_type": "stb",)",                                                       // 3
-    R"(  "description": "Test",)",                                                     // 4
-    R"(  "scale_factor": 1.0,)",                                                       // 5
-    R"(  "apply_scale_factor": false,)",                                               // 6
-    R"(  "lineweight_units": 0,)",                                                     // 7
-    R"(  "lineweights": [0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26],)", // 8
-    R"(  "styles": [)",                                                                // 9
-    R"(    {)",                                                                        // 10
-    R"(      "object_name": "Normal",)",                                               // 11
-    R"(      "name": "Normal",)",                                                      // 12
-    R"(      "description": "",)",                                                     // 13
-    R"(      "color": {"red": 255, "green": 255, "blue": 255, "method": 195},)",       // 14
-    R"(      "color_policy": 1,)",                                                     // 15
-    R"(      "physical_pen": 0,)",                                                     // 16
-    R"(      "virtual_pen": 0,)",                                                      // 17
-    R"(      "screening": 100,)",                                                      // 18
-    R"(      "linetype": 31,)",                                                        // 19
-    R"(      "adaptive": true,)",                                                      // 20
-    R"(      "lineweight": 0,)",                                                       // 21
-    R"(      "end_style": 4,)",                                                        // 22
-    R"(      "join_style": 5,)",                                                       // 23
-    R"(      "fill_style": 73)",                                                       // 24
-    R"(    })",                                                                        // 25
-    R"(  ])",                                                                          // 26
-    R"(})",                                                                            // 27
+    R"({)",                                                                                           // 1
+    R"(  "format_version": 1,)",                                                                      // 2
+    R"(  "table_type": "stb",)",                                                                      // 3
+    R"(  "description": "Test",)",                                                                    // 4
+    R"(  "scale_factor": 1.0,)",                                                                      // 5
+    R"(  "apply_scale_factor": false,)",                                                              // 6
+    R"(  "lineweight_units": 0,)",                                                                    // 7
+    R"(  "lineweights": [0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26],)",  // 8
+    R"(  "styles": [)",                                                                               // 9
+    R"(    {)",                                                                                       // 10
+    R"(      "object_name": "Normal",)",                                                              // 11
+    R"(      "name": "Normal",)",                                                                     // 12
+    R"(      "description": "",)",                                                                    // 13
+    R"(      "color": {"red": 255, "green": 255, "blue": 255, "method": 195},)",                      // 14
+    R"(      "color_policy": 1,)",                                                                    // 15
+    R"(      "physical_pen": 0,)",                                                                    // 16
+    R"(      "virtual_pen": 0,)",                                                                     // 17
+    R"(      "screening": 100,)",                                                                     // 18
+    R"(      "linetype": 31,)",                                                                       // 19
+    R"(      "adaptive": true,)",                                                                     // 20
+    R"(      "lineweight": 0,)",                                                                      // 21
+    R"(      "end_style": 4,)",                                                                       // 22
+    R"(      "join_style": 5,)",                                                                      // 23
+    R"(      "fill_style": 73)",                                                                      // 24
+    R"(    })",                                                                                       // 25
+    R"(  ])",                                                                                         // 26
+    R"(})",                                                                                           // 27
 };
 
 std::string join(const std::vector<std::string>& lines)
@@ -66,8 +66,10 @@ struct Error_Case
     int kind = vx_exception_file_format;
 };
 
-const std::string lineweights_26 = R"(  "lineweights": [0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25],)";
-const std::string lineweights_28 = R"(  "lineweights": [0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27],)";
+const std::string lineweights_26 =
+    R"(  "lineweights": [0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25],)";
+const std::string lineweights_28 =
+    R"(  "lineweights": [0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27],)";
 
 std::string make_names_255()
 {
@@ -89,9 +91,11 @@ const std::vector<Error_Case> error_cases = {
      R"(21:21: style 1, "lineweight": expected an integer from -2147483648 to 2147483647, found 1.5)"},
     {"number for a flag", with_line(20, R"(      "adaptive": 1,)"),
      R"(20:19: style 1, "adaptive": expected true or false, found 1)"},
-    {"colour byte out of range", with_line(14, R"(      "color": {"red": 256, "green": 255, "blue": 255, "method": 195},)"),
+    {"colour byte out of range",
+     with_line(14, R"(      "color": {"red": 256, "green": 255, "blue": 255, "method": 195},)"),
      R"(14:24: style 1, "color", "red": expected an integer from 0 to 255, found 256)"},
-    {"unknown colour field", with_line(14, R"(      "color": {"red": 1, "green": 2, "blue": 3, "method": 195, "alpha": 4},)"),
+    {"unknown colour field",
+     with_line(14, R"(      "color": {"red": 1, "green": 2, "blue": 3, "method": 195, "alpha": 4},)"),
      R"(14:65: style 1, "color": unknown colour field "alpha"; expected "red", "green", "blue" or "method")"},
     {"colour field missing", with_line(14, R"(      "color": {"red": 1, "green": 2, "blue": 3},)"),
      R"(14:16: style 1, "color": the colour lacks the required field "method")"},
@@ -101,7 +105,8 @@ const std::vector<Error_Case> error_cases = {
      R"(8:18: "lineweights": holds 26 values; expected exactly 27)"},
     {"too many lineweights", with_line(8, lineweights_28),
      R"(8:90: "lineweights": more than 27 values; expected exactly 27)"},
-    {"lineweight not a number", with_line(8, R"(  "lineweights": [0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,"x"],)"),
+    {"lineweight not a number",
+     with_line(8, R"(  "lineweights": [0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,"x"],)"),
      R"(8:87: "lineweights" value 27: expected a number, found a string)"},
     {"unknown format version", with_line(2, R"(  "format_version": 2,)"),
      R"(2:21: unknown format version 2; this program reads format version 1)", vx_exception_unsupported_version},
@@ -115,12 +120,12 @@ const std::vector<Error_Case> error_cases = {
      R"(18:25: duplicate field "screening")"},
     {"scale factor beyond a float", with_line(5, R"(  "scale_factor": 1e39,)"),
      R"(5:19: "scale_factor": expected a number within the range of a single-precision float)"},
-    {"styles not a list", with_line(9, R"(  "styles": 5, "x": [)"),
-     R"(9:13: "styles": expected an array, found 5)"},
-    {"not an object", "[1, 2]",
-     R"(1:1: the file: expected a JSON object holding a plot style table, found an array)"},
-    {"not JSON", with_line(18, R"(      "screening": 100,,)"), R"(18:24: not valid JSON: expected a field name in double quotes, found ',')"},
-    {"not UTF-8", with_line(13, "      \"description\": \"\xC3(\","), R"(13:24: not valid JSON: the text is not valid UTF-8)"},
+    {"styles not a list", with_line(9, R"(  "styles": 5, "x": [)"), R"(9:13: "styles": expected an array, found 5)"},
+    {"not an object", "[1, 2]", R"(1:1: the file: expected a JSON object holding a plot style table, found an array)"},
+    {"not JSON", with_line(18, R"(      "screening": 100,,)"),
+     R"(18:24: not valid JSON: expected a field name in double quotes, found ',')"},
+    {"not UTF-8", with_line(13, "      \"description\": \"\xC3(\","),
+     R"(13:24: not valid JSON: the text is not valid UTF-8)"},
     {"truncated", join(valid_lines).substr(0, 300), R"(the file ends before the table is complete (is it truncated?))"},
     {"empty", "  \n", R"(2:1: the file is empty; expected a plot style table (a JSON object))"},
 };
@@ -137,7 +142,7 @@ VX_Exception read_failure(const std::wstring& path)
     }
     throw std::runtime_error("the file was read without complaint");
 }
-} // namespace
+}  // namespace
 
 TEST(TableReaderErrors, TheValidFixtureReads)
 {

@@ -96,7 +96,9 @@ VX_Smart_Pointer<VX_Style_Sheet_Imp> table_of_all_cases(bool colorDependent)
 
 std::wstring mapped_name(int color)
 {
-    return color % 3 == 0 ? L"" : color % 3 == 1 ? L"Color_" + std::to_wstring(color) : L"\u00fcber " + std::to_wstring(color);
+    return color % 3 == 0   ? L""
+           : color % 3 == 1 ? L"Color_" + std::to_wstring(color)
+                            : L"\u00fcber " + std::to_wstring(color);
 }
 
 VX_Smart_Pointer<VX_Style_Sheet_Imp> save_and_read(const VX_Style_Sheet_Configuration& table, const CTempFolder& folder)
@@ -105,7 +107,7 @@ VX_Smart_Pointer<VX_Style_Sheet_Imp> save_and_read(const VX_Style_Sheet_Configur
     CTableWriter::save(table, path);
     return CTableReader::read(path);
 }
-} // namespace
+}  // namespace
 
 TEST(TableRoundTrip, KeepsEveryStyleValueExactlyAndInOrder)
 {

@@ -17,8 +17,8 @@ struct ToolRun
 // is wanted; shellFirst goes before the command (an environment setting, a ulimit).
 inline ToolRun run_tool(const std::string& arguments, bool withErrors = true, const std::string& shellFirst = "")
 {
-    const std::string command = shellFirst + std::string(TABRIX_TABLE_TOOL) + " " + arguments +
-                                (withErrors ? " 2>&1" : " 2>/dev/null");
+    const std::string command =
+        shellFirst + std::string(TABRIX_TABLE_TOOL) + " " + arguments + (withErrors ? " 2>&1" : " 2>/dev/null");
     FILE* pipe = ::popen(command.c_str(), "r");
     std::string output;
     char buffer[4096];
@@ -29,7 +29,4 @@ inline ToolRun run_tool(const std::string& arguments, bool withErrors = true, co
 }
 
 // path in single quotes, for a command line.
-inline std::string quoted(const std::filesystem::path& path)
-{
-    return "'" + path.string() + "'";
-}
+inline std::string quoted(const std::filesystem::path& path) { return "'" + path.string() + "'"; }

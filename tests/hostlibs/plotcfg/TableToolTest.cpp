@@ -14,7 +14,8 @@ std::string style_json(const std::string& objectName, int screening, const std::
            R"(", "description": "", "color": {"red": 255, "green": 255, "blue": 255, "method": 195},
        "color_policy": 1, "physical_pen": 0, "virtual_pen": 0, "screening": )" +
            std::to_string(screening) + R"(, "linetype": 31, "adaptive": true, "lineweight": 0,
-       "end_style": 4, "join_style": 5, "fill_style": 73)" + extra + "}";
+       "end_style": 4, "join_style": 5, "fill_style": 73)" +
+           extra + "}";
 }
 
 std::string named_table(const std::string& description, const std::vector<std::string>& styles,
@@ -25,15 +26,12 @@ std::string named_table(const std::string& description, const std::vector<std::s
         list += (list.empty() ? "" : ", ") + style;
     return R"({"format_version": 1, "table_type": "stb", "description": ")" + description +
            R"(", "scale_factor": 1.0, "apply_scale_factor": false, "lineweight_units": 0,
-  "lineweights": [0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26])" + extra +
-           R"(, "styles": [)" + list + "]}\n";
+  "lineweights": [0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26])" +
+           extra + R"(, "styles": [)" + list + "]}\n";
 }
 
-bool has(const ToolRun& run, const std::string& text)
-{
-    return run.output.find(text) != std::string::npos;
-}
-} // namespace
+bool has(const ToolRun& run, const std::string& text) { return run.output.find(text) != std::string::npos; }
+}  // namespace
 
 TEST(TableTool, NewShowAndCheckAGoodTable)
 {
@@ -63,8 +61,7 @@ TEST(TableTool, RefusesToOverwriteAndReportsABadFile)
 
     const ToolRun check = run_tool("check " + quoted(path));
     EXPECT_EQ(check.exitCode, 1);
-    EXPECT_NE(check.output.find(path.string() + ":1:22: the file ends before the table is complete"),
-              std::string::npos)
+    EXPECT_NE(check.output.find(path.string() + ":1:22: the file ends before the table is complete"), std::string::npos)
         << check.output;
 
     EXPECT_EQ(run_tool("frobnicate").exitCode, 2);
@@ -164,11 +161,13 @@ TEST(TableTool, DiffListsTheChangesInTableTerms)
     CTempFolder folder;
     const auto a = folder.path() / "a.stb";
     const auto b = folder.path() / "b.stb";
-    CTempFolder::write(a.wstring(), named_table("Before", {style_json("Normal", 100), style_json("Gone", 100),
-                                                           style_json("First", 100), style_json("Second", 100)},
+    CTempFolder::write(a.wstring(), named_table("Before",
+                                                {style_json("Normal", 100), style_json("Gone", 100),
+                                                 style_json("First", 100), style_json("Second", 100)},
                                                 R"(, "kept": 1)"));
-    CTempFolder::write(b.wstring(), named_table("After", {style_json("Normal", 50), style_json("Second", 100),
-                                                          style_json("First", 100), style_json("New", 100)},
+    CTempFolder::write(b.wstring(), named_table("After",
+                                                {style_json("Normal", 50), style_json("Second", 100),
+                                                 style_json("First", 100), style_json("New", 100)},
                                                 R"(, "kept": 2)"));
 
     const ToolRun same = run_tool("diff " + quoted(a) + " " + quoted(a));
@@ -197,11 +196,13 @@ TEST(TableTool, ShowSpellsOutCodesFoldsTheColourMappingAndListsKeptFields)
     const ToolRun show = run_tool("show " + quoted(path));
     EXPECT_TRUE(has(show, "1-255 -> Pen 1 ... Pen 255\n")) << show.output.substr(0, 2000);
     EXPECT_TRUE(has(show, "policy 1 (use object colour, dithered)"));
-    EXPECT_TRUE(has(show, "end 4 (use object end style), join 5 (use object join style), fill 73 (use object fill style)"));
+    EXPECT_TRUE(
+        has(show, "end 4 (use object end style), join 5 (use object join style), fill 73 (use object fill style)"));
     EXPECT_TRUE(has(show, "(object name \"Pen 7\")"));
 
     const auto kept = folder.path() / "kept.stb";
-    CTempFolder::write(kept.wstring(), named_table("", {style_json("Solid", 100, R"(, "hint": [1, 2])")}, R"(, "top": null)"));
+    CTempFolder::write(kept.wstring(),
+                       named_table("", {style_json("Solid", 100, R"(, "hint": [1, 2])")}, R"(, "top": null)"));
     const ToolRun keptShow = run_tool("show " + quoted(kept));
     EXPECT_TRUE(has(keptShow, "kept field \"top\": null\n")) << keptShow.output;
     EXPECT_TRUE(has(keptShow, "     kept field \"hint\": [1,2]\n")) << keptShow.output;

@@ -4,8 +4,10 @@
 
 #include "hostlibs/regkit/HelpViewer.h"
 
-int main() {
-  for (const std::string& folder : GetHelpFolders()) std::printf("%s\n", folder.c_str());
-  std::printf("probed\n");
-  return 0;
+int main()
+{
+    for (const std::string& folder : GetHelpFolders())
+        std::printf("%s\n", folder.c_str());
+    std::printf("probed\n");
+    return 0;
 }

@@ -53,7 +53,6 @@ VX_Smart_Pointer<VX_Style_Sheet_Imp> workshop_table()
     return table;
 }
 
-
 std::string refusal(VX_Style_Sheet_Configuration& table, const std::string& csv)
 {
     try
@@ -76,7 +75,8 @@ TEST(TableCsv, ExportQuotesOnlyWhatNeedsIt)
     EXPECT_EQ(csv.substr(0, csv.find("\r\n")),
               "name,description,color,dither,grayscale,pen,virtual_pen,screening,linetype,adaptive,lineweight_mm,"
               "end_style,join_style,fill_style");
-    EXPECT_NE(csv.find("\r\nNormal,,object,on,off,0,0,100,object,on,object,object,object,object\r\n"), std::string::npos);
+    EXPECT_NE(csv.find("\r\nNormal,,object,on,off,0,0,100,object,on,object,object,object,object\r\n"),
+              std::string::npos);
     EXPECT_NE(csv.find("\r\nThick,\"Say \"\"a, b\"\"\nthen c\",#102030,off,off,0,0,100,object,on,0.7000,object,"
                        "object,object\r\n"),
               std::string::npos)
@@ -106,7 +106,8 @@ TEST(TableCsv, AnUnchangedExportImportsWithoutAnyChange)
     EXPECT_EQ(summary.nAdded, 0u);
     EXPECT_EQ(bytes_of(*table), before);
 
-    for (const char* name : {"drafting-line-styles.stb", "all-black-seven-lineweights.ctb", "convertible-with-normal.ctb"})
+    for (const char* name :
+         {"drafting-line-styles.stb", "all-black-seven-lineweights.ctb", "convertible-with-normal.ctb"})
     {
         const auto example = CTableReader::read((std::filesystem::path(TABRIX_EXAMPLES) / name).wstring());
         const std::string exampleBytes = bytes_of(*example);
@@ -144,7 +145,8 @@ TEST(TableCsv, EditedCellsChangeTheirValuesAsTheEditorStoresThem)
 TEST(TableCsv, NewNamesBecomeNewStylesAtTheEnd)
 {
     auto table = workshop_table();
-    const auto summary = CTableCsvImport::apply(*table, "name,color,dither,pen\nDark  lines,#0A141E,off,32\n", "new.csv");
+    const auto summary =
+        CTableCsvImport::apply(*table, "name,color,dither,pen\nDark  lines,#0A141E,off,32\n", "new.csv");
     EXPECT_EQ(summary.nAdded, 1u);
     const auto added = style_at(*table, 3);
     ASSERT_TRUE(added);

@@ -21,7 +21,8 @@
 namespace
 {
 
-const char* const kExamples[] = {"drafting-line-styles.stb", "all-black-seven-lineweights.ctb", "convertible-with-normal.ctb"};
+const char* const kExamples[] = {"drafting-line-styles.stb", "all-black-seven-lineweights.ctb",
+                                 "convertible-with-normal.ctb"};
 
 VX_Smart_Pointer<VX_Style_Sheet_Imp> example(const std::string& name)
 {
@@ -141,8 +142,9 @@ TEST(StyleSheet, PdfHoldsAPageForEveryTwentyCells)
         const auto table = example(c.table);
         const auto path = folder.path() / "sheet.pdf";
         CAtomicFile::write(path.wstring(), render_one(*table, CStyleSheetRenderer::Format::pdf, options));
-        EXPECT_NE(output_of("pdfinfo '" + path.string() + "'").find("Pages:           " + std::to_string(c.pages) + "\n"),
-                  std::string::npos)
+        EXPECT_NE(
+            output_of("pdfinfo '" + path.string() + "'").find("Pages:           " + std::to_string(c.pages) + "\n"),
+            std::string::npos)
             << c.table << " " << c.page;
         EXPECT_EQ(CStyleSheetRenderer::page_count(*table, options), static_cast<std::size_t>(c.pages));
     }
@@ -167,7 +169,8 @@ TEST(StyleSheet, PngSwatchesShowThePlottedColours)
     // Every page of every example is a picture of the page at 150 dpi.
     for (const char* name : kExamples)
     {
-        for (const std::string& page : CStyleSheetRenderer::render(*example(name), {}, CStyleSheetRenderer::Format::png))
+        for (const std::string& page :
+             CStyleSheetRenderer::render(*example(name), {}, CStyleSheetRenderer::Format::png))
         {
             const Image image = read_png(page);
             EXPECT_EQ(cairo_image_surface_get_width(image.get()), 1240) << name;

@@ -3,14 +3,16 @@
 #include "platform/ctl/ControlRegistry.h"
 #include "platform/win/WinApi.h"
 
-namespace {
+namespace
+{
 int g_registered = 0;
 void RegisterProbe() { ++g_registered; }
 }  // namespace
 
-TEST(ControlRegistry, ClassesRegisteredOnceAndLateComersAtOnce) {
-  InitCommonControls();
-  InitCommonControls();
-  ControlClassRegistrar late(&RegisterProbe);
-  EXPECT_EQ(g_registered, 1);
+TEST(ControlRegistry, ClassesRegisteredOnceAndLateComersAtOnce)
+{
+    InitCommonControls();
+    InitCommonControls();
+    ControlClassRegistrar late(&RegisterProbe);
+    EXPECT_EQ(g_registered, 1);
 }

@@ -8,16 +8,18 @@
 #include "platform/ctl/OwnerDraw.h"
 #include "platform/win/WinApi.h"
 
-namespace listtest {
+namespace listtest
+{
 
 using ParentHandler = std::function<std::optional<LRESULT>(UINT, WPARAM, LPARAM)>;
 
-struct ParentState {
-  ParentHandler handler;
-  std::vector<MEASUREITEMSTRUCT> measured;
-  std::vector<DRAWITEMSTRUCT> drawn;
-  std::vector<DELETEITEMSTRUCT> deleted;
-  UINT measureHeight = 0;  // answer to WM_MEASUREITEM (0: leave the proposal)
+struct ParentState
+{
+    ParentHandler handler;
+    std::vector<MEASUREITEMSTRUCT> measured;
+    std::vector<DRAWITEMSTRUCT> drawn;
+    std::vector<DELETEITEMSTRUCT> deleted;
+    UINT measureHeight = 0;  // answer to WM_MEASUREITEM (0: leave the proposal)
 };
 
 // A visible top-level window at `rect` whose state lives as long as the test.

@@ -5,14 +5,16 @@
 #include "platform/display/SdlKeyMap.h"
 #include "platform/win/Messages.h"
 
-namespace {
+namespace
+{
 
-struct KeyCase {
-  const char* what;
-  SDL_Keycode keycode;
-  Uint16 mod;
-  UINT vk;
-  wchar_t ch;
+struct KeyCase
+{
+    const char* what;
+    SDL_Keycode keycode;
+    Uint16 mod;
+    UINT vk;
+    wchar_t ch;
 };
 
 const KeyCase kCases[] = {
@@ -88,20 +90,23 @@ const KeyCase kCases[] = {
     {"keypad divide", SDLK_KP_DIVIDE, KMOD_NUM, VK_DIVIDE, L'/'},
 };
 
-TEST(SdlKeyMap, KeysBecomeVirtualKeysWithTheirCharacters) {
-  for (const KeyCase& c : kCases) {
-    const auto key = TranslateSdlKey(c.keycode, c.mod);
-    ASSERT_TRUE(key.has_value()) << c.what;
-    EXPECT_EQ(key->vk, c.vk) << c.what;
-    EXPECT_EQ(static_cast<int>(key->ch), static_cast<int>(c.ch)) << c.what;
-  }
+TEST(SdlKeyMap, KeysBecomeVirtualKeysWithTheirCharacters)
+{
+    for (const KeyCase& c : kCases)
+    {
+        const auto key = TranslateSdlKey(c.keycode, c.mod);
+        ASSERT_TRUE(key.has_value()) << c.what;
+        EXPECT_EQ(key->vk, c.vk) << c.what;
+        EXPECT_EQ(static_cast<int>(key->ch), static_cast<int>(c.ch)) << c.what;
+    }
 }
 
-TEST(SdlKeyMap, KeysWithoutAVirtualKeyAreLeftToTextInput) {
-  // A key of another layout (its text arrives as text input) and a media key.
-  EXPECT_FALSE(TranslateSdlKey(0xE4, KMOD_NONE).has_value());
-  EXPECT_FALSE(TranslateSdlKey(SDLK_AUDIOPLAY, KMOD_NONE).has_value());
-  EXPECT_FALSE(TranslateSdlKey(SDLK_UNKNOWN, KMOD_NONE).has_value());
+TEST(SdlKeyMap, KeysWithoutAVirtualKeyAreLeftToTextInput)
+{
+    // A key of another layout (its text arrives as text input) and a media key.
+    EXPECT_FALSE(TranslateSdlKey(0xE4, KMOD_NONE).has_value());
+    EXPECT_FALSE(TranslateSdlKey(SDLK_AUDIOPLAY, KMOD_NONE).has_value());
+    EXPECT_FALSE(TranslateSdlKey(SDLK_UNKNOWN, KMOD_NONE).has_value());
 }
 
 }  // namespace

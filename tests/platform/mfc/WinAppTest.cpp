@@ -9,76 +9,83 @@
 #include "platform/testkit/Robot.h"
 #include "platform/win/Module.h"
 
-namespace {
+namespace
+{
 
 constexpr UINT kAppStarted = WM_APP + 50;
 constexpr UINT kAppStopped = WM_APP + 51;
 
-bool TakeThreadMessage(UINT message, MSG* out) { return PeekMessage(out, nullptr, message, message, PM_REMOVE) != FALSE; }
-
-TEST(WinApp, RunsInitInstanceOnLoadAndExitInstanceOnUnloadInTheModulesOwnState) {
-  Robot robot;
-  HMODULE module = LoadLibrary(L"tabrixmfctestapp.dll");
-  ASSERT_NE(module, nullptr);
-  MSG msg;
-  ASSERT_TRUE(TakeThreadMessage(kAppStarted, &msg));
-  EXPECT_EQ(reinterpret_cast<HMODULE>(msg.wParam), module);
-  EXPECT_EQ(msg.lParam, 1) << "AfxGetApp() inside InitInstance is the module's application object";
-
-  // The program's own state is current again after the load, and knows no such string.
-  EXPECT_EQ(AfxGetInstanceHandle(), GetModuleHandle(nullptr));
-  CString outside;
-  EXPECT_FALSE(outside.LoadString(9));
-  EXPECT_EQ(AfxGetApp(), nullptr);
-
-  auto greeting = GetProcAddressAs<int (*)(wchar_t*, int)>(module, "TestAppGreeting");
-  ASSERT_NE(greeting, nullptr);
-  wchar_t buffer[64] = {};
-  EXPECT_EQ(greeting(buffer, 64), 33);
-  EXPECT_STREQ(buffer, L"Hello from the application module");
-  EXPECT_EQ(AfxGetInstanceHandle(), GetModuleHandle(nullptr)) << "the entry point restores the state it found";
-  auto name = GetProcAddressAs<const wchar_t* (*)()>(module, "TestAppNameInItsState");
-  EXPECT_STREQ(name(), L"Test application");
-
-  EXPECT_TRUE(FreeLibrary(module));
-  ASSERT_TRUE(TakeThreadMessage(kAppStopped, &msg));
-  EXPECT_EQ(reinterpret_cast<HMODULE>(msg.wParam), module);
-  EXPECT_EQ(msg.lParam, 1);
+bool TakeThreadMessage(UINT message, MSG* out)
+{
+    return PeekMessage(out, nullptr, message, message, PM_REMOVE) != FALSE;
 }
 
-TEST(WinApp, AModuleWhoseInitInstanceFailsDoesNotLoadAndExitInstanceRuns) {
-  Robot robot;
-  setenv("TABRIX_TEST_APP_REFUSES", "1", 1);
-  HMODULE module = LoadLibrary(L"tabrixmfctestapp.dll");
-  unsetenv("TABRIX_TEST_APP_REFUSES");
-  EXPECT_EQ(module, nullptr);
-  MSG msg;
-  EXPECT_TRUE(TakeThreadMessage(kAppStarted, &msg));
-  EXPECT_TRUE(TakeThreadMessage(kAppStopped, &msg));
-  EXPECT_EQ(GetModuleHandle(L"tabrixmfctestapp.dll"), nullptr);
-  // It starts normally the next time.
-  module = LoadLibrary(L"tabrixmfctestapp.dll");
-  ASSERT_NE(module, nullptr);
-  EXPECT_TRUE(TakeThreadMessage(kAppStarted, &msg));
-  FreeLibrary(module);
-  EXPECT_TRUE(TakeThreadMessage(kAppStopped, &msg));
+TEST(WinApp, RunsInitInstanceOnLoadAndExitInstanceOnUnloadInTheModulesOwnState)
+{
+    Robot robot;
+    HMODULE module = LoadLibrary(L"tabrixmfctestapp.dll");
+    ASSERT_NE(module, nullptr);
+    MSG msg;
+    ASSERT_TRUE(TakeThreadMessage(kAppStarted, &msg));
+    EXPECT_EQ(reinterpret_cast<HMODULE>(msg.wParam), module);
+    EXPECT_EQ(msg.lParam, 1) << "AfxGetApp() inside InitInstance is the module's application object";
+
+    // The program's own state is current again after the load, and knows no such string.
+    EXPECT_EQ(AfxGetInstanceHandle(), GetModuleHandle(nullptr));
+    CString outside;
+    EXPECT_FALSE(outside.LoadString(9));
+    EXPECT_EQ(AfxGetApp(), nullptr);
+
+    auto greeting = GetProcAddressAs<int (*)(wchar_t*, int)>(module, "TestAppGreeting");
+    ASSERT_NE(greeting, nullptr);
+    wchar_t buffer[64] = {};
+    EXPECT_EQ(greeting(buffer, 64), 33);
+    EXPECT_STREQ(buffer, L"Hello from the application module");
+    EXPECT_EQ(AfxGetInstanceHandle(), GetModuleHandle(nullptr)) << "the entry point restores the state it found";
+    auto name = GetProcAddressAs<const wchar_t* (*)()>(module, "TestAppNameInItsState");
+    EXPECT_STREQ(name(), L"Test application");
+
+    EXPECT_TRUE(FreeLibrary(module));
+    ASSERT_TRUE(TakeThreadMessage(kAppStopped, &msg));
+    EXPECT_EQ(reinterpret_cast<HMODULE>(msg.wParam), module);
+    EXPECT_EQ(msg.lParam, 1);
 }
 
-TEST(WaitCursor, ShowsTheWaitCursorForItsScopeAndNests) {
-  Robot robot;
-  SetCursor(LoadCursor(nullptr, IDC_IBEAM));
-  {
-    CWaitCursor outer;
-    EXPECT_EQ(CursorId(GetCursor()), IDC_WAIT);
+TEST(WinApp, AModuleWhoseInitInstanceFailsDoesNotLoadAndExitInstanceRuns)
+{
+    Robot robot;
+    setenv("TABRIX_TEST_APP_REFUSES", "1", 1);
+    HMODULE module = LoadLibrary(L"tabrixmfctestapp.dll");
+    unsetenv("TABRIX_TEST_APP_REFUSES");
+    EXPECT_EQ(module, nullptr);
+    MSG msg;
+    EXPECT_TRUE(TakeThreadMessage(kAppStarted, &msg));
+    EXPECT_TRUE(TakeThreadMessage(kAppStopped, &msg));
+    EXPECT_EQ(GetModuleHandle(L"tabrixmfctestapp.dll"), nullptr);
+    // It starts normally the next time.
+    module = LoadLibrary(L"tabrixmfctestapp.dll");
+    ASSERT_NE(module, nullptr);
+    EXPECT_TRUE(TakeThreadMessage(kAppStarted, &msg));
+    FreeLibrary(module);
+    EXPECT_TRUE(TakeThreadMessage(kAppStopped, &msg));
+}
+
+TEST(WaitCursor, ShowsTheWaitCursorForItsScopeAndNests)
+{
+    Robot robot;
+    SetCursor(LoadCursor(nullptr, IDC_IBEAM));
     {
-      CWaitCursor inner;
-      SetCursor(LoadCursor(nullptr, IDC_ARROW));
-      inner.Restore();
-      EXPECT_EQ(CursorId(GetCursor()), IDC_WAIT);
+        CWaitCursor outer;
+        EXPECT_EQ(CursorId(GetCursor()), IDC_WAIT);
+        {
+            CWaitCursor inner;
+            SetCursor(LoadCursor(nullptr, IDC_ARROW));
+            inner.Restore();
+            EXPECT_EQ(CursorId(GetCursor()), IDC_WAIT);
+        }
+        EXPECT_EQ(CursorId(GetCursor()), IDC_WAIT);
     }
-    EXPECT_EQ(CursorId(GetCursor()), IDC_WAIT);
-  }
-  EXPECT_EQ(CursorId(GetCursor()), IDC_IBEAM);
+    EXPECT_EQ(CursorId(GetCursor()), IDC_IBEAM);
 }
 
 }  // namespace

@@ -6,155 +6,171 @@
 #include "platform/testkit/MessageRecorder.h"
 #include "platform/testkit/Robot.h"
 
-namespace {
+namespace
+{
 
 constexpr COLORREF kRed = RGB(255, 0, 0), kBlue = RGB(0, 0, 255), kGreen = RGB(0, 160, 0);
 
-TEST(Painting, ParentWithClipChildrenLeavesChildPixelsAlone) {
-  Robot robot;
-  HWND top = MakeTestWindow(CRect(0, 0, 200, 150), nullptr, WS_CLIPCHILDREN, {}, kRed);
-  HWND child = MakeTestWindow(CRect(20, 20, 70, 60), top, 0, {}, kBlue, 1);
-  robot.Pump();
-  EXPECT_EQ(robot.PixelAt(top, CPoint(5, 5)), kRed);
-  EXPECT_EQ(robot.PixelAt(top, CPoint(30, 30)), kBlue);
-  MessageRecorder childRec(child);
-  InvalidateRect(top, nullptr, TRUE);
-  robot.Pump();
-  EXPECT_TRUE(childRec.MessagesOf({WM_PAINT}).empty());  // clipped out, so not asked to repaint
-  EXPECT_EQ(robot.PixelAt(top, CPoint(30, 30)), kBlue);
-}
-
-TEST(Painting, ScrollWindowMovesTheChildrenAndTheyDrawAtTheirNewPlace) {
-  for (const DWORD clip : {DWORD{0}, DWORD{WS_CLIPCHILDREN}}) {
+TEST(Painting, ParentWithClipChildrenLeavesChildPixelsAlone)
+{
     Robot robot;
-    HWND top = MakeTestWindow(CRect(0, 0, 200, 150), nullptr, clip, {}, kRed);
+    HWND top = MakeTestWindow(CRect(0, 0, 200, 150), nullptr, WS_CLIPCHILDREN, {}, kRed);
     HWND child = MakeTestWindow(CRect(20, 20, 70, 60), top, 0, {}, kBlue, 1);
     robot.Pump();
-    ScrollWindow(top, 60, 10, nullptr, nullptr);
+    EXPECT_EQ(robot.PixelAt(top, CPoint(5, 5)), kRed);
+    EXPECT_EQ(robot.PixelAt(top, CPoint(30, 30)), kBlue);
+    MessageRecorder childRec(child);
+    InvalidateRect(top, nullptr, TRUE);
     robot.Pump();
-    RECT placed;
-    GetWindowRect(child, &placed);
-    POINT origin{0, 0};
-    ClientToScreen(top, &origin);
-    EXPECT_EQ(CRect(placed).left - origin.x, 80) << clip;
-    EXPECT_EQ(CRect(placed).top - origin.y, 30) << clip;
-    EXPECT_EQ(robot.PixelAt(top, CPoint(100, 50)), kBlue) << clip;
-    EXPECT_EQ(robot.PixelAt(top, CPoint(30, 30)), kRed) << clip;
-  }
+    EXPECT_TRUE(childRec.MessagesOf({WM_PAINT}).empty());  // clipped out, so not asked to repaint
+    EXPECT_EQ(robot.PixelAt(top, CPoint(30, 30)), kBlue);
 }
 
-TEST(Painting, ParentWithoutClipChildrenRepaintsItsChildrenAfterItself) {
-  Robot robot;
-  std::vector<HWND> order;
-  auto note = [&](HWND h, UINT m, WPARAM, LPARAM) -> std::optional<LRESULT> {
-    if (m == WM_PAINT) order.push_back(h);
-    return std::nullopt;
-  };
-  HWND top = MakeTestWindow(CRect(0, 0, 200, 150), nullptr, 0, note, kRed);
-  HWND child = MakeTestWindow(CRect(20, 20, 70, 60), top, 0, note, kBlue, 1);
-  robot.Pump();
-  order.clear();
-  InvalidateRect(top, nullptr, TRUE);
-  robot.Pump();
-  EXPECT_EQ(order, (std::vector<HWND>{top, child}));
-  EXPECT_EQ(robot.PixelAt(top, CPoint(30, 30)), kBlue);
+TEST(Painting, ScrollWindowMovesTheChildrenAndTheyDrawAtTheirNewPlace)
+{
+    for (const DWORD clip : {DWORD{0}, DWORD{WS_CLIPCHILDREN}})
+    {
+        Robot robot;
+        HWND top = MakeTestWindow(CRect(0, 0, 200, 150), nullptr, clip, {}, kRed);
+        HWND child = MakeTestWindow(CRect(20, 20, 70, 60), top, 0, {}, kBlue, 1);
+        robot.Pump();
+        ScrollWindow(top, 60, 10, nullptr, nullptr);
+        robot.Pump();
+        RECT placed;
+        GetWindowRect(child, &placed);
+        POINT origin{0, 0};
+        ClientToScreen(top, &origin);
+        EXPECT_EQ(CRect(placed).left - origin.x, 80) << clip;
+        EXPECT_EQ(CRect(placed).top - origin.y, 30) << clip;
+        EXPECT_EQ(robot.PixelAt(top, CPoint(100, 50)), kBlue) << clip;
+        EXPECT_EQ(robot.PixelAt(top, CPoint(30, 30)), kRed) << clip;
+    }
 }
 
-TEST(Painting, OnlyTheInvalidPartIsPaintedAndHiddenChildrenExposeTheParent) {
-  Robot robot;
-  RECT painted{};
-  HWND top = MakeTestWindow(CRect(0, 0, 200, 150), nullptr, WS_CLIPCHILDREN,
-                            [&](HWND h, UINT m, WPARAM, LPARAM) -> std::optional<LRESULT> {
-                              if (m != WM_PAINT) return std::nullopt;
-                              PAINTSTRUCT ps;
-                              BeginPaint(h, &ps);
-                              painted = ps.rcPaint;
-                              EndPaint(h, &ps);
-                              return 0;
-                            });
-  HWND child = MakeTestWindow(CRect(20, 20, 70, 60), top, 0, {}, kBlue, 1);
-  robot.Pump();
-  const CRect part(100, 100, 120, 110);
-  InvalidateRect(top, &part, FALSE);
-  robot.Pump();
-  EXPECT_EQ(CRect(painted), part);
-  ShowWindow(child, SW_HIDE);
-  robot.Pump();
-  EXPECT_EQ(CRect(painted), CRect(20, 20, 70, 60));
-  EXPECT_FALSE(IsWindowVisible(child));
+TEST(Painting, ParentWithoutClipChildrenRepaintsItsChildrenAfterItself)
+{
+    Robot robot;
+    std::vector<HWND> order;
+    auto note = [&](HWND h, UINT m, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        if (m == WM_PAINT)
+            order.push_back(h);
+        return std::nullopt;
+    };
+    HWND top = MakeTestWindow(CRect(0, 0, 200, 150), nullptr, 0, note, kRed);
+    HWND child = MakeTestWindow(CRect(20, 20, 70, 60), top, 0, note, kBlue, 1);
+    robot.Pump();
+    order.clear();
+    InvalidateRect(top, nullptr, TRUE);
+    robot.Pump();
+    EXPECT_EQ(order, (std::vector<HWND>{top, child}));
+    EXPECT_EQ(robot.PixelAt(top, CPoint(30, 30)), kBlue);
 }
 
-TEST(Painting, SetRedrawFalseStopsPaintingUntilAskedAgain) {
-  Robot robot;
-  int paints = 0;
-  HWND top = MakeTestWindow(CRect(0, 0, 100, 100), nullptr, 0,
-                            [&](HWND, UINT m, WPARAM, LPARAM) -> std::optional<LRESULT> {
-                              if (m == WM_PAINT) ++paints;
-                              return std::nullopt;
-                            },
-                            kGreen);
-  robot.Pump();
-  paints = 0;
-  SendMessage(top, WM_SETREDRAW, FALSE);
-  InvalidateRect(top, nullptr, TRUE);
-  robot.Pump();
-  EXPECT_EQ(paints, 0);
-  SendMessage(top, WM_SETREDRAW, TRUE);
-  robot.Pump();
-  EXPECT_EQ(paints, 0);  // turning redraw back on does not repaint by itself
-  InvalidateRect(top, nullptr, TRUE);
-  robot.Pump();
-  EXPECT_EQ(paints, 1);
+TEST(Painting, OnlyTheInvalidPartIsPaintedAndHiddenChildrenExposeTheParent)
+{
+    Robot robot;
+    RECT painted{};
+    HWND top = MakeTestWindow(CRect(0, 0, 200, 150), nullptr, WS_CLIPCHILDREN,
+                              [&](HWND h, UINT m, WPARAM, LPARAM) -> std::optional<LRESULT> {
+                                  if (m != WM_PAINT)
+                                      return std::nullopt;
+                                  PAINTSTRUCT ps;
+                                  BeginPaint(h, &ps);
+                                  painted = ps.rcPaint;
+                                  EndPaint(h, &ps);
+                                  return 0;
+                              });
+    HWND child = MakeTestWindow(CRect(20, 20, 70, 60), top, 0, {}, kBlue, 1);
+    robot.Pump();
+    const CRect part(100, 100, 120, 110);
+    InvalidateRect(top, &part, FALSE);
+    robot.Pump();
+    EXPECT_EQ(CRect(painted), part);
+    ShowWindow(child, SW_HIDE);
+    robot.Pump();
+    EXPECT_EQ(CRect(painted), CRect(20, 20, 70, 60));
+    EXPECT_FALSE(IsWindowVisible(child));
 }
 
-TEST(Painting, CaptionAndFrameAreDrawnAroundTheClientArea) {
-  Robot robot;
-  HWND top = MakeTestWindow(CRect(0, 0, 200, 150), nullptr, WS_CAPTION | WS_SYSMENU, {}, kGreen);
-  SetWindowText(top, L"Frame");
-  robot.Pump();
-  RECT client{}, window{};
-  GetClientRect(top, &client);
-  GetWindowRect(top, &window);
-  EXPECT_LT(CRect(client).Height(), CRect(window).Height());
-  EXPECT_EQ(robot.PixelAt(top, CPoint(0, 0)), kGreen);
-  // The caption lies above the client area, drawn in another colour.
-  EXPECT_NE(robot.PixelAt(top, CPoint(1, -10)), kGreen);
+TEST(Painting, SetRedrawFalseStopsPaintingUntilAskedAgain)
+{
+    Robot robot;
+    int paints = 0;
+    HWND top = MakeTestWindow(
+        CRect(0, 0, 100, 100), nullptr, 0,
+        [&](HWND, UINT m, WPARAM, LPARAM) -> std::optional<LRESULT> {
+            if (m == WM_PAINT)
+                ++paints;
+            return std::nullopt;
+        },
+        kGreen);
+    robot.Pump();
+    paints = 0;
+    SendMessage(top, WM_SETREDRAW, FALSE);
+    InvalidateRect(top, nullptr, TRUE);
+    robot.Pump();
+    EXPECT_EQ(paints, 0);
+    SendMessage(top, WM_SETREDRAW, TRUE);
+    robot.Pump();
+    EXPECT_EQ(paints, 0);  // turning redraw back on does not repaint by itself
+    InvalidateRect(top, nullptr, TRUE);
+    robot.Pump();
+    EXPECT_EQ(paints, 1);
+}
+
+TEST(Painting, CaptionAndFrameAreDrawnAroundTheClientArea)
+{
+    Robot robot;
+    HWND top = MakeTestWindow(CRect(0, 0, 200, 150), nullptr, WS_CAPTION | WS_SYSMENU, {}, kGreen);
+    SetWindowText(top, L"Frame");
+    robot.Pump();
+    RECT client{}, window{};
+    GetClientRect(top, &client);
+    GetWindowRect(top, &window);
+    EXPECT_LT(CRect(client).Height(), CRect(window).Height());
+    EXPECT_EQ(robot.PixelAt(top, CPoint(0, 0)), kGreen);
+    // The caption lies above the client area, drawn in another colour.
+    EXPECT_NE(robot.PixelAt(top, CPoint(1, -10)), kGreen);
 }
 
 // The message loop finds windows to paint without walking clean parts of the tree again:
 // work that appears later in a part it has passed, in a reordered or a reshown child, or
 // in a frame, must still be found.
-TEST(Painting, LaterWorkAnywhereInTheTreeIsStillPainted) {
-  Robot robot;
-  HWND top = MakeTestWindow(CRect(0, 0, 300, 100), nullptr, WS_CLIPCHILDREN, {}, kRed);
-  HWND kids[4];
-  for (int i = 0; i < 4; ++i) kids[i] = MakeTestWindow(CRect(10 + 70 * i, 10, 70 + 70 * i, 60), top, 0, {}, kBlue, i + 1);
-  robot.Pump();
-  auto paintsOf = [&](HWND child, const std::function<void()>& change) {
-    MessageRecorder rec(child);
-    change();
+TEST(Painting, LaterWorkAnywhereInTheTreeIsStillPainted)
+{
+    Robot robot;
+    HWND top = MakeTestWindow(CRect(0, 0, 300, 100), nullptr, WS_CLIPCHILDREN, {}, kRed);
+    HWND kids[4];
+    for (int i = 0; i < 4; ++i)
+        kids[i] = MakeTestWindow(CRect(10 + 70 * i, 10, 70 + 70 * i, 60), top, 0, {}, kBlue, i + 1);
     robot.Pump();
-    return rec.MessagesOf({WM_PAINT}).size();
-  };
-  EXPECT_EQ(paintsOf(kids[0], [&] { InvalidateRect(kids[0], nullptr, TRUE); }), 1u);
-  EXPECT_EQ(paintsOf(kids[3], [&] { InvalidateRect(kids[3], nullptr, TRUE); }), 1u);
-  // The last child moves to the top of the Z order, then needs painting.
-  EXPECT_EQ(paintsOf(kids[3], [&] {
-              SetWindowPos(kids[3], HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOREDRAW);
-              InvalidateRect(kids[3], nullptr, TRUE);
-            }),
-            1u);
-  // Invalidated while hidden: painted once shown again.
-  EXPECT_EQ(paintsOf(kids[1], [&] {
-              ShowWindow(kids[1], SW_HIDE);
-              robot.Pump();
-              ShowWindow(kids[1], SW_SHOWNA);
-            }),
-            1u);
-  EXPECT_EQ(robot.PixelAt(top, CPoint(100, 30)), kBlue);
-  // A child destroyed between paints leaves the others findable.
-  DestroyWindow(kids[0]);
-  EXPECT_EQ(paintsOf(kids[2], [&] { InvalidateRect(kids[2], nullptr, TRUE); }), 1u);
+    auto paintsOf = [&](HWND child, const std::function<void()>& change) {
+        MessageRecorder rec(child);
+        change();
+        robot.Pump();
+        return rec.MessagesOf({WM_PAINT}).size();
+    };
+    EXPECT_EQ(paintsOf(kids[0], [&] { InvalidateRect(kids[0], nullptr, TRUE); }), 1u);
+    EXPECT_EQ(paintsOf(kids[3], [&] { InvalidateRect(kids[3], nullptr, TRUE); }), 1u);
+    // The last child moves to the top of the Z order, then needs painting.
+    EXPECT_EQ(paintsOf(kids[3],
+                       [&] {
+                           SetWindowPos(kids[3], HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOREDRAW);
+                           InvalidateRect(kids[3], nullptr, TRUE);
+                       }),
+              1u);
+    // Invalidated while hidden: painted once shown again.
+    EXPECT_EQ(paintsOf(kids[1],
+                       [&] {
+                           ShowWindow(kids[1], SW_HIDE);
+                           robot.Pump();
+                           ShowWindow(kids[1], SW_SHOWNA);
+                       }),
+              1u);
+    EXPECT_EQ(robot.PixelAt(top, CPoint(100, 30)), kBlue);
+    // A child destroyed between paints leaves the others findable.
+    DestroyWindow(kids[0]);
+    EXPECT_EQ(paintsOf(kids[2], [&] { InvalidateRect(kids[2], nullptr, TRUE); }), 1u);
 }
 
 }  // namespace

@@ -663,8 +663,7 @@ TEST_F(FormComboBoxes, SwatchesShowTheColourButItemZeroHasNone)
     EXPECT_EQ(m_robot.PixelAt(color.m_hWnd, CPoint(field.left + 2, field.CenterPoint().y)), RGB(0, 0, 0));
     color.SetValue(0xFFFFFF);
     m_robot.Pump();
-    EXPECT_EQ(m_robot.PixelAt(color.m_hWnd, CPoint(field.left + 2, field.CenterPoint().y)),
-              GetSysColor(COLOR_WINDOW))
+    EXPECT_EQ(m_robot.PixelAt(color.m_hWnd, CPoint(field.left + 2, field.CenterPoint().y)), GetSysColor(COLOR_WINDOW))
         << "use object colour has no swatch";
 }
 

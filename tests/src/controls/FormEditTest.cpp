@@ -16,13 +16,11 @@
 #include "src/controls/FormEdit.h"
 #include "src/controls/FormSpinButtonCtrl.h"
 
-namespace {
+namespace
+{
 
 // A class background of a system colour, in the form window classes take it.
-HBRUSH SysColorBrush(int nIndex)
-{
-    return reinterpret_cast<HBRUSH>(static_cast<std::uintptr_t>(nIndex + 1));
-}
+HBRUSH SysColorBrush(int nIndex) { return reinterpret_cast<HBRUSH>(static_cast<std::uintptr_t>(nIndex + 1)); }
 
 constexpr int kGridId = 100, kPenId = 1360, kPenSpinId = 1361, kScreeningId = 1358, kScreeningSpinId = 1359,
               kPlainId = 1400;
@@ -44,8 +42,8 @@ public:
     }
     BOOL CreateChild(CWnd* pParent, const CRect& rect, UINT nID)
     {
-        return CreateEx(0, AfxRegisterWndClass(0, nullptr, SysColorBrush(COLOR_WINDOW)), L"",
-                        WS_CHILD | WS_VISIBLE, rect, pParent, nID);
+        return CreateEx(0, AfxRegisterWndClass(0, nullptr, SysColorBrush(COLOR_WINDOW)), L"", WS_CHILD | WS_VISIBLE,
+                        rect, pParent, nID);
     }
 };
 
@@ -110,8 +108,9 @@ protected:
             bDone = true;
             m_host.PostMessage(WM_NULL);
         });
-        RunModalLoop(m_host.m_hWnd, nullptr, [&] { return bDone; },
-                     [](MSG& msg) { return AfxPreTranslateMessage(&msg) != FALSE; });
+        RunModalLoop(
+            m_host.m_hWnd, nullptr, [&] { return bDone; },
+            [](MSG& msg) { return AfxPreTranslateMessage(&msg) != FALSE; });
         EXPECT_TRUE(bDone);
     }
 
@@ -448,7 +447,7 @@ TEST_F(FormEditTest, TheSpinButtonStepsItsBuddyByTheLineStep)
     EXPECT_EQ(TextOf(m_screening), CString(L"100"));
     const int nPos = m_screeningSpin.GetPos();
     m_robot.Click(m_screeningSpin.m_hWnd, UpArrow(m_screeningSpin));  // 105 is refused
-    EXPECT_EQ(m_screeningSpin.GetPos(), nPos);  // and so is the position's change
+    EXPECT_EQ(m_screeningSpin.GetPos(), nPos);                        // and so is the position's change
     EXPECT_EQ(TextOf(m_screening), CString(L"100"));
 }
 

@@ -18,7 +18,8 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace
+{
 
 constexpr int kListId = 300;
 
@@ -50,9 +51,9 @@ protected:
         g_reservedNames.Build(L"VonLayer", L"VonBlock", L"Standard");
         m_parent = std::make_unique<CControlTestParent>();
         m_list = std::make_unique<CFormListCtrl>();
-        ASSERT_TRUE(m_list->Create(WS_CHILD | WS_VISIBLE | WS_BORDER | LVS_REPORT | LVS_NOCOLUMNHEADER |
-                                       LVS_SHOWSELALWAYS,
-                                   CRect(10, 10, 210, 250), m_parent.get(), kListId));
+        ASSERT_TRUE(
+            m_list->Create(WS_CHILD | WS_VISIBLE | WS_BORDER | LVS_REPORT | LVS_NOCOLUMNHEADER | LVS_SHOWSELALWAYS,
+                           CRect(10, 10, 210, 250), m_parent.get(), kListId));
         m_list->InsertColumn(0, L"Name", LVCFMT_LEFT, 180);
         m_robot->Pump();
     }
@@ -205,7 +206,7 @@ TEST_F(FormListCtrl, ProposedNamesAreMadeUniqueAmongTheItemTexts)
         {L"  Fresh  ", 2, L"Fresh"},  // unique: only trimmed
         {L"pen 1", 2, L"Style 2"},    // taken, ignoring case: the position's numbered name
         {L"   ", 5, L"Style 5"},
-        {L"", -1, L"Style 4"},        // no position: after the last item
+        {L"", -1, L"Style 4"},  // no position: after the last item
     };
     for (const Case& c : cases)
     {
@@ -224,7 +225,7 @@ TEST_F(FormListCtrl, ProposedNamesAreMadeUniqueAmongTheItemTexts)
 
 TEST_F(FormListCtrl, WithoutItsNumberingTextTheSearchForAFreeNameEnds)
 {
-    m_scope.reset();  // the resource library's texts are gone
+    m_scope.reset();     // the resource library's texts are gone
     AddStyles(3, true);  // listed under empty colour names
     CString strName;
     m_list->MakeUniqueItemName(-1, strName);

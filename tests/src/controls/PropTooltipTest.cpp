@@ -16,13 +16,11 @@
 #include "platform/testkit/Robot.h"
 #include "src/controls/TableDescriptionEdit.h"
 
-namespace {
+namespace
+{
 
 // A class background of a system colour, in the form window classes take it.
-HBRUSH SysColorBrush(int nIndex)
-{
-    return reinterpret_cast<HBRUSH>(static_cast<std::uintptr_t>(nIndex + 1));
-}
+HBRUSH SysColorBrush(int nIndex) { return reinterpret_cast<HBRUSH>(static_cast<std::uintptr_t>(nIndex + 1)); }
 
 constexpr int kGridId = 100, kDescriptionId = 1364;
 constexpr wchar_t kHostTitle[] = L"Table view";
@@ -40,9 +38,8 @@ public:
         CRect rect;
         const wchar_t* pszText;
     };
-    const Cell m_cells[3] = {{CRect(10, 10, 130, 30), kLong},
-                             {CRect(10, 30, 130, 50), kOtherLong},
-                             {CRect(10, 50, 130, 70), kShort}};
+    const Cell m_cells[3] = {
+        {CRect(10, 10, 130, 30), kLong}, {CRect(10, 30, 130, 50), kOtherLong}, {CRect(10, 50, 130, 70), kShort}};
     CTableDescriptionEdit m_editor;
     std::vector<CPoint> m_presses;
 
@@ -85,8 +82,7 @@ BEGIN_MESSAGE_MAP(CTestGrid, CWnd)
 END_MESSAGE_MAP()
 
 class CHostWnd : public CWnd
-{
-};
+{};
 
 class PropTooltipTest : public ::testing::Test
 {
@@ -144,8 +140,9 @@ protected:
             bDone = true;
             m_host.PostMessage(WM_NULL);
         });
-        RunModalLoop(m_host.m_hWnd, nullptr, [&] { return bDone; },
-                     [](MSG& msg) { return AfxPreTranslateMessage(&msg) != FALSE; });
+        RunModalLoop(
+            m_host.m_hWnd, nullptr, [&] { return bDone; },
+            [](MSG& msg) { return AfxPreTranslateMessage(&msg) != FALSE; });
         EXPECT_TRUE(bDone);
     }
 

@@ -23,7 +23,8 @@
 #include "src/framework/FenuiTabChildDialog.h"
 #include "src/framework/FenuiTabMainDialog.h"
 
-namespace {
+namespace
+{
 
 enum : UINT
 {
@@ -161,9 +162,10 @@ class CTestMainDialog : public CFenuiTabMainDialog
 {
 public:
     explicit CTestMainDialog(std::vector<std::string>& log)
-        : CFenuiTabMainDialog(kMainTemplate), m_first(log, "first"), m_second(log, "second")
-    {
-    }
+        : CFenuiTabMainDialog(kMainTemplate),
+          m_first(log, "first"),
+          m_second(log, "second")
+    {}
 
     CFenuiTab m_tab;
     CTestPage m_first;

@@ -14,7 +14,8 @@
 #include "src/framework/FenuiListBox.h"
 #include "src/framework/FenuiTipWindow.h"
 
-namespace {
+namespace
+{
 
 enum : int
 {

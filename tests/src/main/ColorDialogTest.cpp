@@ -18,7 +18,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 constexpr const wchar_t* kProbeLibrary = L"tintdlg_probe.dll";
 
@@ -58,7 +59,8 @@ protected:
     static ColorDialogProbe* Probe()
     {
         HMODULE hProbe = GetModuleHandle(kProbeLibrary);
-        auto pfnProbe = hProbe != nullptr ? GetProcAddressAs<GetColorDialogProbeFn>(hProbe, "GetColorDialogProbe") : nullptr;
+        auto pfnProbe =
+            hProbe != nullptr ? GetProcAddressAs<GetColorDialogProbeFn>(hProbe, "GetColorDialogProbe") : nullptr;
         return pfnProbe != nullptr ? pfnProbe() : nullptr;
     }
 
@@ -135,8 +137,7 @@ struct ResultCase
 };
 
 class ColorDialogResult : public ColorDialog, public ::testing::WithParamInterface<ResultCase>
-{
-};
+{};
 
 TEST_P(ColorDialogResult, OkGivesTheColourTheResultStandsFor)
 {

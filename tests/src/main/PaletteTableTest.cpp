@@ -6,7 +6,8 @@
 
 #include <cmath>
 
-namespace {
+namespace
+{
 
 // Entries 10..249: 24 hues 15 degrees apart from red, ten entries a hue: for each of the
 // brightness levels FF, DD, B8, 95, 72 the colour at full, then at half saturation. The
@@ -27,12 +28,24 @@ ExactColor HueEntry(int hue, int level, bool half)
     double r = 0, g = 0, b = 0;
     switch (sector)
     {
-    case 0: r = max, g = rising, b = min; break;
-    case 1: r = falling, g = max, b = min; break;
-    case 2: r = min, g = max, b = rising; break;
-    case 3: r = min, g = falling, b = max; break;
-    case 4: r = rising, g = min, b = max; break;
-    default: r = max, g = min, b = falling; break;
+    case 0:
+        r = max, g = rising, b = min;
+        break;
+    case 1:
+        r = falling, g = max, b = min;
+        break;
+    case 2:
+        r = min, g = max, b = rising;
+        break;
+    case 3:
+        r = min, g = falling, b = max;
+        break;
+    case 4:
+        r = rising, g = min, b = max;
+        break;
+    default:
+        r = max, g = min, b = falling;
+        break;
     }
     return {r, g, b};
 }
@@ -44,8 +57,8 @@ ExactColor HueEntry(int hue, int level, bool half)
     if (near)
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "red " << int(GetRValue(actual)) << " green " << int(GetGValue(actual))
-                                         << " blue " << int(GetBValue(actual)) << ", expected about " << exact.r
-                                         << ", " << exact.g << ", " << exact.b;
+                                         << " blue " << int(GetBValue(actual)) << ", expected about " << exact.r << ", "
+                                         << exact.g << ", " << exact.b;
 }
 
 TEST(PaletteTable, HueEntriesFollowTheHueLevelAndSaturationRule)
@@ -67,8 +80,8 @@ TEST(PaletteTable, HueEntriesFollowTheHueLevelAndSaturationRule)
 
 TEST(PaletteTable, BasicColoursAndGrays)
 {
-    const COLORREF basics[] = {RGB(255, 255, 255), RGB(255, 0, 0),   RGB(255, 255, 0), RGB(0, 255, 0),
-                               RGB(0, 255, 255),   RGB(0, 0, 255),   RGB(255, 0, 255), RGB(0, 0, 0),
+    const COLORREF basics[] = {RGB(255, 255, 255), RGB(255, 0, 0),    RGB(255, 255, 0), RGB(0, 255, 0),
+                               RGB(0, 255, 255),   RGB(0, 0, 255),    RGB(255, 0, 255), RGB(0, 0, 0),
                                RGB(128, 128, 128), RGB(220, 220, 220)};
     for (int i = 0; i < 10; ++i)
         EXPECT_EQ(g_aPaletteTable[i], basics[i]) << "entry " << i;
@@ -79,8 +92,8 @@ TEST(PaletteTable, BasicColoursAndGrays)
 
 TEST(PaletteTable, FindsTheFirstEntryOfAColourComparingAll32Bits)
 {
-    EXPECT_EQ(FindPaletteIndex(0x0000FF), 1);    // red is also entry 10
-    EXPECT_EQ(FindPaletteIndex(0x00FF00), 3);    // green is also entry 90
+    EXPECT_EQ(FindPaletteIndex(0x0000FF), 1);  // red is also entry 10
+    EXPECT_EQ(FindPaletteIndex(0x00FF00), 3);  // green is also entry 90
     EXPECT_EQ(FindPaletteIndex(0xFAFAFA), 255);
     EXPECT_EQ(FindPaletteIndex(0x0000FE), -1);
     EXPECT_EQ(FindPaletteIndex(PALETTERGB(255, 0, 0)), -1);

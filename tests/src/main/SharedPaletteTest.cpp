@@ -10,7 +10,8 @@
 #include <set>
 #include <tuple>
 
-namespace {
+namespace
+{
 
 class SharedPalette : public ::testing::Test
 {

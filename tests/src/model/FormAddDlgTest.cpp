@@ -18,7 +18,8 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace
+{
 
 constexpr const wchar_t* kTitle = L"Add Plot Style";
 constexpr int kListId = 300;
@@ -41,8 +42,8 @@ protected:
         g_reservedNames.Build(L"VonLayer", L"VonBlock", L"Standard");
         m_parent = std::make_unique<CControlTestParent>();
         m_list = std::make_unique<CFormListCtrl>();
-        ASSERT_TRUE(m_list->Create(WS_CHILD | WS_VISIBLE | LVS_REPORT, CRect(10, 10, 210, 250), m_parent.get(),
-                                   kListId));
+        ASSERT_TRUE(
+            m_list->Create(WS_CHILD | WS_VISIBLE | LVS_REPORT, CRect(10, 10, 210, 250), m_parent.get(), kListId));
         m_list->InsertColumn(0, L"Name", LVCFMT_LEFT, 180);
     }
     void TearDown() override
@@ -138,12 +139,12 @@ TEST_F(FormAddDlg, EachBrokenRuleShowsItsMessageAndDisablesOk)
         {L"a`b", IDS_NAME_FORBIDDEN_CHARACTER},
         {L"dark lines", IDS_NAME_IN_USE},
         {L"  DARK LINES ", IDS_NAME_IN_USE},
-        {L"Dark_Lines", IDS_NAME_RESERVED},   // one object name with "Dark Lines"
-        {L"Pale Lines", IDS_NAME_RESERVED},   // one object name with "Pale_Lines"
+        {L"Dark_Lines", IDS_NAME_RESERVED},  // one object name with "Dark Lines"
+        {L"Pale Lines", IDS_NAME_RESERVED},  // one object name with "Pale_Lines"
         {L"normal", IDS_NAME_RESERVED},
         {L"BYLAYER", IDS_NAME_RESERVED},
         {L"byblock", IDS_NAME_RESERVED},
-        {L"standard", IDS_NAME_RESERVED},     // the translated forms too
+        {L"standard", IDS_NAME_RESERVED},  // the translated forms too
         {L"VONLAYER", IDS_NAME_RESERVED},
         {L"vonBlock", IDS_NAME_RESERVED},
         {L"Dark;Lines", IDS_NAME_FORBIDDEN_CHARACTER},  // the first rule that applies decides

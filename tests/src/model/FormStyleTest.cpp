@@ -13,7 +13,8 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace
+{
 
 VX_Plot_Style_Values StyleValues()
 {
@@ -60,8 +61,7 @@ struct LoadCase
 };
 
 class LoadFromStyle : public ::testing::TestWithParam<LoadCase>
-{
-};
+{};
 
 TEST_P(LoadFromStyle, DecodesAndFoldsOutOfRangeValues)
 {
@@ -179,17 +179,17 @@ public:
     mutable std::vector<std::string> m_aCalls;
     std::string m_strFailing;
 
-#define LOGGED_GETTER(type, name)                      \
-    type name() const override                         \
-    {                                                  \
-        Log(#name);                                    \
-        return VX_Plot_Style_Imp::name();              \
+#define LOGGED_GETTER(type, name)                                                                                      \
+    type name() const override                                                                                         \
+    {                                                                                                                  \
+        Log(#name);                                                                                                    \
+        return VX_Plot_Style_Imp::name();                                                                              \
     }
-#define LOGGED_SETTER(type, name)                      \
-    void name(type value) override                     \
-    {                                                  \
-        Log(#name);                                    \
-        VX_Plot_Style_Imp::name(value);                \
+#define LOGGED_SETTER(type, name)                                                                                      \
+    void name(type value) override                                                                                     \
+    {                                                                                                                  \
+        Log(#name);                                                                                                    \
+        VX_Plot_Style_Imp::name(value);                                                                                \
     }
     LOGGED_GETTER(VX_String, get_name)
     LOGGED_GETTER(VX_String, get_description)
@@ -234,18 +234,16 @@ TEST(FormStyleCalls, LoadAndStoreCallTheStyleInTheirOrder)
     CLoggingStyle style(StyleValues());
     CFormStyle record;
     record.LoadFromStyle(style);
-    EXPECT_EQ(style.m_aCalls,
-              (std::vector<std::string>{"get_linetype", "get_color", "get_color_policy", "get_end_style",
-                                        "get_join_style", "get_fill_style", "get_name", "get_description",
-                                        "get_physical_pen", "get_virtual_pen", "get_screening", "get_adaptive",
-                                        "get_lineweight"}));
+    EXPECT_EQ(style.m_aCalls, (std::vector<std::string>{"get_linetype", "get_color", "get_color_policy",
+                                                        "get_end_style", "get_join_style", "get_fill_style", "get_name",
+                                                        "get_description", "get_physical_pen", "get_virtual_pen",
+                                                        "get_screening", "get_adaptive", "get_lineweight"}));
     style.m_aCalls.clear();
     record.StoreToStyle(&style);
-    EXPECT_EQ(style.m_aCalls,
-              (std::vector<std::string>{"set_color", "set_name", "set_description", "set_physical_pen",
-                                        "set_virtual_pen", "set_color_policy", "set_screening", "set_linetype",
-                                        "set_adaptive", "set_lineweight", "set_end_style", "set_join_style",
-                                        "set_fill_style"}));
+    EXPECT_EQ(style.m_aCalls, (std::vector<std::string>{"set_color", "set_name", "set_description", "set_physical_pen",
+                                                        "set_virtual_pen", "set_color_policy", "set_screening",
+                                                        "set_linetype", "set_adaptive", "set_lineweight",
+                                                        "set_end_style", "set_join_style", "set_fill_style"}));
     record.StoreToStyle(nullptr);
 }
 
@@ -274,8 +272,7 @@ struct StoreCase
 };
 
 class StoreToStyle : public ::testing::TestWithParam<StoreCase>
-{
-};
+{};
 
 TEST_P(StoreToStyle, EncodesEveryValue)
 {
@@ -313,8 +310,8 @@ INSTANTIATE_TEST_SUITE_P(
         StoreCase{"lineweight", [](auto& r) { r.m_nLineweight = 27; },
                   [](const auto& v) -> long { return v.nLineweight; }, 27},
         StoreCase{"adaptive", [](auto& r) { r.m_nAdaptive = 1; }, [](const auto& v) -> long { return v.bAdaptive; }, 1},
-        StoreCase{"grayscale dithered white", [](auto& r) { r.m_nGrayscale = 1, r.m_nDither = 1, r.m_crColor = 0xFFFFFF; },
-                  Policy, 3},
+        StoreCase{"grayscale dithered white",
+                  [](auto& r) { r.m_nGrayscale = 1, r.m_nDither = 1, r.m_crColor = 0xFFFFFF; }, Policy, 3},
         StoreCase{"grayscale white", [](auto& r) { r.m_nGrayscale = 1, r.m_nDither = 0, r.m_crColor = 0xFFFFFF; },
                   Policy, 2},
         StoreCase{"white dithered is object colour", [](auto& r) { r.m_nDither = 1, r.m_crColor = 0xFFFFFF; }, Policy,

@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace
+{
 
 class StyleNames : public ::testing::Test
 {
@@ -102,20 +103,20 @@ TEST_F(StyleNames, RenamesFollowTheFirstRuleThatApplies)
         const wchar_t* typed;
         UINT nMessage;
     } const cases[] = {
-        {L"Dark Lines", 0},                            // unchanged
-        {L"  Dark Lines\t", 0},                        // unchanged once trimmed
+        {L"Dark Lines", 0},      // unchanged
+        {L"  Dark Lines\t", 0},  // unchanged once trimmed
         {L"Light Lines", 0},
         {L"  Light Lines  ", 0},
-        {L"Dark_Lines", 0},                            // only the Add Style dialog looks at "_"
-        {L"dark lines", IDS_NAME_IN_USE},              // a change of letter case only
+        {L"Dark_Lines", 0},                // only the Add Style dialog looks at "_"
+        {L"dark lines", IDS_NAME_IN_USE},  // a change of letter case only
         {L"PEN 2", IDS_NAME_IN_USE},
         {L"", IDS_NAME_EMPTY},
         {L" \u00A0 ", IDS_NAME_EMPTY},
         {L"Dark;Lines", IDS_NAME_FORBIDDEN_CHARACTER},
-        {L"pen;2", IDS_NAME_FORBIDDEN_CHARACTER},      // before the list is searched
+        {L"pen;2", IDS_NAME_FORBIDDEN_CHARACTER},  // before the list is searched
         {L"normal", IDS_NAME_RESERVED},
         {L"ByBlock", IDS_NAME_RESERVED},
-        {L"standard", IDS_NAME_IN_USE},                // the listed standard style is found first
+        {L"standard", IDS_NAME_IN_USE},  // the listed standard style is found first
     };
     for (const Case& c : cases)
         EXPECT_EQ(CheckStyleRename(c.typed, L"Dark Lines", names), c.nMessage) << CString(c.typed).ToUtf8();

@@ -6,7 +6,8 @@
 #include "platform/win/Resource.h"
 #include "platform/win/WinApi.h"
 
-namespace {
+namespace
+{
 
 constexpr UINT kModuleAttached = WM_APP + 40;
 constexpr UINT kModuleDetached = WM_APP + 41;
@@ -15,13 +16,15 @@ const char kGreeting[] = "Hello from the module";
 const ResourceEntry kEntries[] = {{ResourceType::String, 7, kGreeting, sizeof(kGreeting) - 1}};
 const ResourceTable kTable = {kEntries, 1};
 
-struct Registration {
-  Registration() {
-    RegisterModuleEntry([](HMODULE module, bool attach) {
-      PostThreadMessage(GetCurrentThreadId(), attach ? kModuleAttached : kModuleDetached, 0,
-                        reinterpret_cast<LPARAM>(module));
-    });
-  }
+struct Registration
+{
+    Registration()
+    {
+        RegisterModuleEntry([](HMODULE module, bool attach) {
+            PostThreadMessage(GetCurrentThreadId(), attach ? kModuleAttached : kModuleDetached, 0,
+                              reinterpret_cast<LPARAM>(module));
+        });
+    }
 } g_registration;
 
 }  // namespace
