@@ -4,23 +4,14 @@
 // with the refresh that follows 50 ms later, storing the records back into the table,
 // and a full repaint of the page.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <string>
 
-#include "hostlibs/plotcfg/TableWriter.h"
-#include "hostlibs/plotcfg/VX_Plot_Config_Manager_Imp.h"
+#include "bench/support/BenchEditor.h"
 #include "hostlibs/plotcfg/VX_Plot_Style_Imp.h"
-#include "hostlibs/plotcfg/VX_Style_Sheet_Imp.h"
-#include "hostlibs/plotcfg/VX_Style_Sheet_Source_Imp.h"
-#include "hostlibs/plotcfg/VX_Thin_Plot_Config_Manager_Imp.h"
-#include "platform/base/Utf.h"
-#include "platform/win/Module.h"
 #include "platform/win/WinApi.h"
 #include "src/formview/FormPage.h"
 #include "src/formview/ListSelection.h"
-#include "src/host/TabrixEntryPoints.h"
 #include "src/main/TabrixDlg.h"
 
 namespace
@@ -28,74 +19,33 @@ namespace
 
 constexpr int kStyles = 255;
 
-void Pump()
+// The editor on a table of 255 styles whose values differ from style to style, so that
+// merging them leaves varies markers behind; its Form View shown.
+VX_Named_Object_List<VX_Plot_Style> VariedStyles()
 {
-    MSG msg;
-    while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
+    VX_Named_Object_List<VX_Plot_Style> list;
+    for (int i = 1; i <= kStyles; ++i)
     {
-        TranslateMessage(&msg);
-        DispatchMessage(&msg);
+        VX_Smart_Pointer<VX_Plot_Style> style(new VX_Plot_Style_Imp(L"Pen_" + std::to_wstring(i)));
+        style->set_lineweight(i % 28);
+        style->set_screening(i % 101);
+        style->set_description(L"Style number " + std::to_wstring(i));
+        list.append(style);
     }
-    UpdateAllWindows();
+    return list;
 }
 
-// One modeless editor on a table of 255 styles whose values differ from style to style,
-// so that merging them leaves varies markers behind.
-class Editor
+class Editor : public CBenchEditor
 {
 public:
-    Editor()
+    Editor() : CBenchEditor(VariedStyles())
     {
-        char pattern[] = "/tmp/tabrix-bench-XXXXXX";
-        m_folder = mkdtemp(pattern);
-        setenv("XDG_CONFIG_HOME", pattern, 1);
-        RunProgramModuleEntries(true);
-        VX_Smart_Pointer<VX_Style_Sheet_Imp> table(new VX_Style_Sheet_Imp(true));
-        VX_Named_Object_List<VX_Plot_Style> list;
-        for (int i = 1; i <= kStyles; ++i)
-        {
-            VX_Smart_Pointer<VX_Plot_Style> style(new VX_Plot_Style_Imp(L"Pen_" + std::to_wstring(i)));
-            style->set_lineweight(i % 28);
-            style->set_screening(i % 101);
-            style->set_description(L"Style number " + std::to_wstring(i));
-            list.append(style);
-        }
-        table->set_styles(list);
-        const std::wstring path = Utf8ToWide((m_folder / "bench.ctb").string());
-        CTableWriter::save(*table, path);
-        VX_Smart_Pointer<VX_Plot_Config_Manager> manager(new VX_Plot_Config_Manager_Imp);
-        VX_Smart_Pointer<VX_Thin_Plot_Config_Manager> services(new VX_Thin_Plot_Config_Manager_Imp);
-        VX_Smart_Pointer<VX_Style_Sheet_Source> source(new VX_Style_Sheet_Source_Imp(path));
-        m_dialog =
-            reinterpret_cast<CTabrixDlg*>(TabrixEx(path.c_str(), manager, source, services, false, CString(), L""));
-        m_dialog->SetWindowPos(nullptr, 0, 0, 1024, 768, SWP_NOZORDER | SWP_NOMOVE);
-        Pump();
         ShowTab(CTabrixDlg::kTabFormView);
-        for (HWND child = GetWindow(m_dialog->m_hWnd, GW_CHILD); child && !m_page;
-             child = GetWindow(child, GW_HWNDNEXT))
-            if (GetDlgItem(child, CFormPage::IDC_STYLE_LIST))
-                m_page = DYNAMIC_DOWNCAST(CFormPage, CWnd::FromHandlePermanent(child));
-    }
-    ~Editor()
-    {
-        VX_Smart_Pointer<VX_Style_Sheet_Configuration> table;
-        CString path;
-        EndStyDialog(m_dialog, table, path, 2);
-        Pump();
-        RunProgramModuleEntries(false);
-        std::error_code error;
-        std::filesystem::remove_all(m_folder, error);
-    }
-    void ShowTab(int index)
-    {
-        m_dialog->GetTab().SetActiveTab(index);
-        UpdateAllWindows();
+        m_page = DYNAMIC_DOWNCAST(CFormPage, CWnd::FromHandlePermanent(FindPageHolding(CFormPage::IDC_STYLE_LIST)));
     }
     CFormPage& Page() { return *m_page; }
 
 private:
-    std::filesystem::path m_folder;
-    CTabrixDlg* m_dialog = nullptr;
     CFormPage* m_page = nullptr;
 };
 

@@ -3,22 +3,13 @@
 // first paint), a full repaint of the grid, a page scroll with its repaint, the names-only
 // paint while the thumb is dragged, and storing the records back into the table.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <string>
 
-#include "hostlibs/plotcfg/TableWriter.h"
-#include "hostlibs/plotcfg/VX_Plot_Config_Manager_Imp.h"
+#include "bench/support/BenchEditor.h"
 #include "hostlibs/plotcfg/VX_Plot_Style_Imp.h"
-#include "hostlibs/plotcfg/VX_Style_Sheet_Imp.h"
-#include "hostlibs/plotcfg/VX_Style_Sheet_Source_Imp.h"
-#include "hostlibs/plotcfg/VX_Thin_Plot_Config_Manager_Imp.h"
-#include "platform/base/Utf.h"
-#include "platform/win/Module.h"
 #include "platform/win/WinApi.h"
 #include "src/controls/TableListCtrl.h"
-#include "src/host/TabrixEntryPoints.h"
 #include "src/main/TabrixDlg.h"
 #include "src/tableview/TablePage.h"
 
@@ -28,61 +19,23 @@ namespace
 constexpr int kStyles = 255;
 constexpr int kGridId = 1332;
 
-void Pump()
+VX_Named_Object_List<VX_Plot_Style> PlainStyles()
 {
-    MSG msg;
-    while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
-    {
-        TranslateMessage(&msg);
-        DispatchMessage(&msg);
-    }
-    UpdateAllWindows();
+    VX_Named_Object_List<VX_Plot_Style> list;
+    for (int i = 1; i <= kStyles; ++i)
+        list.append(VX_Smart_Pointer<VX_Plot_Style>(new VX_Plot_Style_Imp(L"Color_" + std::to_wstring(i))));
+    return list;
 }
 
-// One modeless editor on a table of 255 styles, with its Table View shown.
-class Editor
+// The editor on a table of 255 styles, with its Table View shown.
+class Editor : public CBenchEditor
 {
 public:
-    Editor()
+    Editor() : CBenchEditor(PlainStyles())
     {
-        char pattern[] = "/tmp/tabrix-bench-XXXXXX";
-        m_folder = mkdtemp(pattern);
-        setenv("XDG_CONFIG_HOME", pattern, 1);
-        RunProgramModuleEntries(true);
-        VX_Smart_Pointer<VX_Style_Sheet_Imp> table(new VX_Style_Sheet_Imp(true));
-        VX_Named_Object_List<VX_Plot_Style> list;
-        for (int i = 1; i <= kStyles; ++i)
-            list.append(VX_Smart_Pointer<VX_Plot_Style>(new VX_Plot_Style_Imp(L"Color_" + std::to_wstring(i))));
-        table->set_styles(list);
-        const std::wstring path = Utf8ToWide((m_folder / "bench.ctb").string());
-        CTableWriter::save(*table, path);
-        VX_Smart_Pointer<VX_Plot_Config_Manager> manager(new VX_Plot_Config_Manager_Imp);
-        VX_Smart_Pointer<VX_Thin_Plot_Config_Manager> services(new VX_Thin_Plot_Config_Manager_Imp);
-        VX_Smart_Pointer<VX_Style_Sheet_Source> source(new VX_Style_Sheet_Source_Imp(path));
-        m_dialog =
-            reinterpret_cast<CTabrixDlg*>(TabrixEx(path.c_str(), manager, source, services, false, CString(), L""));
-        m_dialog->SetWindowPos(nullptr, 0, 0, 1024, 768, SWP_NOZORDER | SWP_NOMOVE);
-        Pump();
         ShowTab(CTabrixDlg::kTabTableView);
-        for (HWND child = GetWindow(m_dialog->m_hWnd, GW_CHILD); child && !m_grid;
-             child = GetWindow(child, GW_HWNDNEXT))
-            if (HWND grid = GetDlgItem(child, kGridId))
-                m_grid = DYNAMIC_DOWNCAST(CTableListCtrl, CWnd::FromHandlePermanent(grid));
-    }
-    ~Editor()
-    {
-        VX_Smart_Pointer<VX_Style_Sheet_Configuration> table;
-        CString path;
-        EndStyDialog(m_dialog, table, path, 2);
-        Pump();
-        RunProgramModuleEntries(false);
-        std::error_code error;
-        std::filesystem::remove_all(m_folder, error);
-    }
-    void ShowTab(int index)
-    {
-        m_dialog->GetTab().SetActiveTab(index);
-        UpdateAllWindows();
+        m_grid =
+            DYNAMIC_DOWNCAST(CTableListCtrl, CWnd::FromHandlePermanent(GetDlgItem(FindPageHolding(kGridId), kGridId)));
     }
     CTableListCtrl& Grid() { return *m_grid; }
     CTablePage& Page() { return *m_grid->m_pPage; }
@@ -93,8 +46,6 @@ public:
     }
 
 private:
-    std::filesystem::path m_folder;
-    CTabrixDlg* m_dialog = nullptr;
     CTableListCtrl* m_grid = nullptr;
 };
 
