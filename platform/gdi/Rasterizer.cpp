@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+
+#include <emmintrin.h>
 
 #include "platform/gdi/GdiDefs.h"
 
@@ -90,9 +93,41 @@ inline std::uint32_t Blend(std::uint32_t dst, std::uint32_t src, unsigned alpha)
     return rb | g;
 }
 
+// Blend, four pixels at once in 16-bit lanes: every sum fits, so the result is the same
+// to the bit. No and full coverage keep the pixel and take the colour as they are.
+inline void BlendCoverageFour(std::uint32_t* out, const std::uint8_t* coverage, std::uint32_t pixel)
+{
+    std::uint32_t four;
+    std::memcpy(&four, coverage, sizeof four);
+    const __m128i zero = _mm_setzero_si128();
+    __m128i alpha = _mm_cvtsi32_si128(static_cast<int>(four));
+    alpha = _mm_unpacklo_epi8(alpha, alpha);
+    alpha = _mm_unpacklo_epi16(alpha, alpha);
+    const __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out));
+    const __m128i src = _mm_set1_epi32(static_cast<int>(pixel));
+    const __m128i src16 = _mm_unpacklo_epi8(src, zero);
+    auto mix = [&](__m128i a16, __m128i d16) {
+        const __m128i inv = _mm_sub_epi16(_mm_set1_epi16(255), a16);
+        __m128i t = _mm_add_epi16(_mm_mullo_epi16(src16, a16), _mm_mullo_epi16(d16, inv));
+        t = _mm_add_epi16(t, _mm_set1_epi16(128));
+        return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+    };
+    __m128i blended = _mm_packus_epi16(mix(_mm_unpacklo_epi8(alpha, zero), _mm_unpacklo_epi8(dst, zero)),
+                                       mix(_mm_unpackhi_epi8(alpha, zero), _mm_unpackhi_epi8(dst, zero)));
+    blended = _mm_and_si128(blended, _mm_set1_epi32(0x00FFFFFF));
+    const __m128i full = _mm_cmpeq_epi8(alpha, _mm_set1_epi8(-1));
+    const __m128i none = _mm_cmpeq_epi8(alpha, zero);
+    blended = _mm_or_si128(_mm_and_si128(full, src), _mm_andnot_si128(full, blended));
+    blended = _mm_or_si128(_mm_and_si128(none, dst), _mm_andnot_si128(none, blended));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), blended);
+}
+
 inline void BlendCoverageRow(std::uint32_t* out, const std::uint8_t* coverage, int count, std::uint32_t pixel)
 {
-    for (int i = 0; i < count; ++i)
+    int i = 0;
+    for (; i + 4 <= count; i += 4)
+        BlendCoverageFour(out + i, coverage + i, pixel);
+    for (; i < count; ++i)
     {
         // Most coverage is none or full: those pixels cost a test, not a blend.
         const unsigned a = coverage[i];

@@ -24,12 +24,15 @@ TEST(RasterizerTest, GlyphCoverageBlendsEveryLevelExactly)
         for (int a = 0; a < 256; ++a)
             ramp.coverage.push_back(static_cast<std::uint8_t>(a));
     const std::uint32_t ink = 0x2A80F1;
-    for (std::uint32_t paper : {0xFFFFFFu, 0x13C705u})
+    // The last paper carries a high byte that only untouched pixels keep.
+    for (std::uint32_t paper : {0xFFFFFFu, 0x13C705u, 0x8013C705u})
     {
         Surface surface(256, 2, paper);
         const Region clip(CRect(0, 0, 256, 2));
         Rasterizer raster(surface, clip);
         raster.DrawGlyph(0, 0, ramp, ink, false, nullptr);
+        ASSERT_EQ(surface.GetPixel(0, 1), paper);
+        ASSERT_EQ(surface.GetPixel(255, 1), ink);
         for (int a = 0; a < 256; ++a)
         {
             for (int shift : {0, 8, 16})
