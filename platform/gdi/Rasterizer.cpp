@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
 
 #include "platform/gdi/GdiDefs.h"
 
@@ -93,6 +95,7 @@ inline std::uint32_t Blend(std::uint32_t dst, std::uint32_t src, unsigned alpha)
     return rb | g;
 }
 
+#if defined(__SSE2__)
 // Blend, four pixels at once in 16-bit lanes: every sum fits, so the result is the same
 // to the bit. No and full coverage keep the pixel and take the colour as they are.
 inline void BlendCoverageFour(std::uint32_t* out, const std::uint8_t* coverage, std::uint32_t pixel)
@@ -121,12 +124,15 @@ inline void BlendCoverageFour(std::uint32_t* out, const std::uint8_t* coverage, 
     blended = _mm_or_si128(_mm_and_si128(none, dst), _mm_andnot_si128(none, blended));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(out), blended);
 }
+#endif
 
 inline void BlendCoverageRow(std::uint32_t* out, const std::uint8_t* coverage, int count, std::uint32_t pixel)
 {
     int i = 0;
+#if defined(__SSE2__)
     for (; i + 4 <= count; i += 4)
         BlendCoverageFour(out + i, coverage + i, pixel);
+#endif
     for (; i < count; ++i)
     {
         // Most coverage is none or full: those pixels cost a test, not a blend.
