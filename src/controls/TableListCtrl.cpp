@@ -62,38 +62,6 @@ bool IsNumberRow(int nRow)
            nRow == CTableListCtrl::kRowScreening;
 }
 
-// The record field a combo or number row edits; null for the name, description and colour.
-int* ValueOfRow(CFormStyle& style, int nRow)
-{
-    switch (nRow)
-    {
-    case CTableListCtrl::kRowDither:
-        return &style.m_nDither;
-    case CTableListCtrl::kRowGrayscale:
-        return &style.m_nGrayscale;
-    case CTableListCtrl::kRowPen:
-        return &style.m_nPen;
-    case CTableListCtrl::kRowVirtualPen:
-        return &style.m_nVirtualPen;
-    case CTableListCtrl::kRowScreening:
-        return &style.m_nScreening;
-    case CTableListCtrl::kRowLinetype:
-        return &style.m_nLinetype;
-    case CTableListCtrl::kRowAdaptive:
-        return &style.m_nAdaptive;
-    case CTableListCtrl::kRowLineweight:
-        return &style.m_nLineweight;
-    case CTableListCtrl::kRowEndStyle:
-        return &style.m_nEndStyle;
-    case CTableListCtrl::kRowJoinStyle:
-        return &style.m_nJoinStyle;
-    case CTableListCtrl::kRowFillStyle:
-        return &style.m_nFillStyle;
-    default:
-        return nullptr;
-    }
-}
-
 int RowOfControl(UINT nID)
 {
     switch (nID)
@@ -1242,4 +1210,35 @@ void CTableListCtrl::ScrollThumb(UINT nSBCode, int nTrackPos, int nPos)
     UpdateVisibleRange(TRUE);
     if (m_nFirstHidden > 0)
         ScrollColumns(-m_nFirstHidden);
+}
+
+int* CTableListCtrl::ValueOfRow(CFormStyle& style, int nRow)
+{
+    switch (nRow)
+    {
+    case CTableListCtrl::kRowDither:
+        return &style.m_nDither;
+    case CTableListCtrl::kRowGrayscale:
+        return &style.m_nGrayscale;
+    case CTableListCtrl::kRowPen:
+        return &style.m_nPen;
+    case CTableListCtrl::kRowVirtualPen:
+        return &style.m_nVirtualPen;
+    case CTableListCtrl::kRowScreening:
+        return &style.m_nScreening;
+    case CTableListCtrl::kRowLinetype:
+        return &style.m_nLinetype;
+    case CTableListCtrl::kRowAdaptive:
+        return &style.m_nAdaptive;
+    case CTableListCtrl::kRowLineweight:
+        return &style.m_nLineweight;
+    case CTableListCtrl::kRowEndStyle:
+        return &style.m_nEndStyle;
+    case CTableListCtrl::kRowJoinStyle:
+        return &style.m_nJoinStyle;
+    case CTableListCtrl::kRowFillStyle:
+        return &style.m_nFillStyle;
+    default:
+        return nullptr;
+    }
 }

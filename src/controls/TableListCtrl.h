@@ -71,6 +71,9 @@ public:
 
     CTableListCtrl();
 
+    // The record field a combo or number row edits; null for the name, description and colour.
+    static int* ValueOfRow(CFormStyle& style, int nRow);
+
     // Closes the open editor and opens the editor of (nRow, nColumn); with bEnsureVisible
     // the view first scrolls by whole columns until the cell is fully shown. Cells that
     // cannot be edited are refused, and the open editor stays.

@@ -532,40 +532,6 @@ void CTablePage::GetCellText(int nRow, int nColumn, CString& strText)
     }
 }
 
-namespace
-{
-int* RowValue(CFormStyle& style, int nRow)
-{
-    switch (nRow)
-    {
-    case CTableListCtrl::kRowDither:
-        return &style.m_nDither;
-    case CTableListCtrl::kRowGrayscale:
-        return &style.m_nGrayscale;
-    case CTableListCtrl::kRowPen:
-        return &style.m_nPen;
-    case CTableListCtrl::kRowVirtualPen:
-        return &style.m_nVirtualPen;
-    case CTableListCtrl::kRowScreening:
-        return &style.m_nScreening;
-    case CTableListCtrl::kRowLinetype:
-        return &style.m_nLinetype;
-    case CTableListCtrl::kRowAdaptive:
-        return &style.m_nAdaptive;
-    case CTableListCtrl::kRowLineweight:
-        return &style.m_nLineweight;
-    case CTableListCtrl::kRowEndStyle:
-        return &style.m_nEndStyle;
-    case CTableListCtrl::kRowJoinStyle:
-        return &style.m_nJoinStyle;
-    case CTableListCtrl::kRowFillStyle:
-        return &style.m_nFillStyle;
-    default:
-        return nullptr;
-    }
-}
-}  // namespace
-
 bool CTablePage::GetCellValue(int nRow, int nColumn, CString& strText, COLORREF& crColor, int& nValue)
 {
     CFormStyle* pStyle = GetRecord(nColumn);
@@ -576,7 +542,7 @@ bool CTablePage::GetCellValue(int nRow, int nColumn, CString& strText, COLORREF&
     else if (nRow == CTableListCtrl::kRowColor)
         crColor = pStyle->m_crColor;
     else
-        nValue = *RowValue(*pStyle, nRow);
+        nValue = *CTableListCtrl::ValueOfRow(*pStyle, nRow);
     return true;
 }
 
@@ -591,7 +557,7 @@ void CTablePage::SetCellValue(int nRow, int nColumn, const CString& strText, COL
     else if (nRow == CTableListCtrl::kRowColor)
         pStyle->m_crColor = crColor;
     else
-        *RowValue(*pStyle, nRow) = nValue;
+        *CTableListCtrl::ValueOfRow(*pStyle, nRow) = nValue;
 }
 
 // ---- commands ---------------------------------------------------------------------------
