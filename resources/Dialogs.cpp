@@ -17,24 +17,9 @@ constexpr UINT kGeneralPage = 158;
 constexpr short kPageWidth = 260;
 constexpr short kPageHeight = 206;
 
-DialogItemTemplate Item(const wchar_t* className, int id, DWORD style, short x, short y, short cx, short cy,
-                        const wchar_t* text = L"")
-{
-    DialogItemTemplate item;
-    item.className = className;
-    item.text = text;
-    item.id = id;
-    item.style = style | WS_CHILD | WS_VISIBLE;
-    item.x = x;
-    item.y = y;
-    item.cx = cx;
-    item.cy = cy;
-    return item;
-}
-
 DialogItemTemplate Label(int id, short x, short y, short cx, short cy, const wchar_t* text = L"")
 {
-    return Item(WC_STATIC, id, SS_LEFT | SS_NOPREFIX, x, y, cx, cy, text);
+    return DialogItem(WC_STATIC, id, SS_LEFT | SS_NOPREFIX, x, y, cx, cy, text);
 }
 
 // 102: the editor, resizable, with the tab control above Save & Close, Cancel and Help.
@@ -48,11 +33,11 @@ DialogTemplate MainDialog()
     t.cy = 260;
     t.title = Tr(L"Plot Style Table Editor", L"Plotstiltabellen-Editor");
     t.items = {
-        Item(WC_TABCONTROL, 1000, WS_TABSTOP | WS_GROUP, 6, 6, 268, 228),
-        Item(WC_BUTTON, 1, BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 96, 240, 78, 14,
-             Tr(L"Save && Close", L"Speichern && Schließen")),
-        Item(WC_BUTTON, 2, BS_PUSHBUTTON | WS_TABSTOP, 178, 240, 46, 14, Tr(L"Cancel", L"Abbrechen")),
-        Item(WC_BUTTON, 9, BS_PUSHBUTTON | WS_TABSTOP, 228, 240, 46, 14, Tr(L"&Help", L"&Hilfe")),
+        DialogItem(WC_TABCONTROL, 1000, WS_TABSTOP | WS_GROUP, 6, 6, 268, 228),
+        DialogItem(WC_BUTTON, 1, BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 96, 240, 78, 14,
+                   Tr(L"Save && Close", L"Speichern && Schließen")),
+        DialogItem(WC_BUTTON, 2, BS_PUSHBUTTON | WS_TABSTOP, 178, 240, 46, 14, Tr(L"Cancel", L"Abbrechen")),
+        DialogItem(WC_BUTTON, 9, BS_PUSHBUTTON | WS_TABSTOP, 228, 240, 46, 14, Tr(L"&Help", L"&Hilfe")),
     };
     return t;
 }
@@ -72,27 +57,27 @@ DialogTemplate GeneralPage()
 {
     DialogTemplate t = Page();
     t.items = {
-        Item(WC_STATIC, 1004, SS_ICON, 8, 8, 20, 20),
+        DialogItem(WC_STATIC, 1004, SS_ICON, 8, 8, 20, 20),
         Label(1071, 36, 7, 216, 8, Tr(L"Plot style table file", L"Plotstiltabellendatei")),
-        Item(WC_STATIC, 1022, SS_LEFT | SS_NOPREFIX | SS_ENDELLIPSIS, 36, 17, 216, 10),
-        Item(WC_STATIC, 1005, SS_ETCHEDHORZ, 8, 34, 244, 1),
-        Item(WC_STATIC, 1020, SS_LEFT, 8, 42, 56, 8, Tr(L"&Description:", L"&Beschreibung:")),
-        Item(WC_EDIT, 1012,
-             ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL | WS_BORDER | WS_TABSTOP | WS_GROUP, 66, 40,
-             186, 48),
-        Item(WC_BUTTON, 1019, BS_GROUPBOX, 8, 92, 244, 62, Tr(L"File information", L"Dateiinformationen")),
+        DialogItem(WC_STATIC, 1022, SS_LEFT | SS_NOPREFIX | SS_ENDELLIPSIS, 36, 17, 216, 10),
+        DialogItem(WC_STATIC, 1005, SS_ETCHEDHORZ, 8, 34, 244, 1),
+        DialogItem(WC_STATIC, 1020, SS_LEFT, 8, 42, 56, 8, Tr(L"&Description:", L"&Beschreibung:")),
+        DialogItem(WC_EDIT, 1012,
+                   ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL | WS_BORDER | WS_TABSTOP | WS_GROUP, 66,
+                   40, 186, 48),
+        DialogItem(WC_BUTTON, 1019, BS_GROUPBOX, 8, 92, 244, 62, Tr(L"File information", L"Dateiinformationen")),
         Label(1037, 16, 103, 228, 9),
-        Item(WC_STATIC, 1038, SS_LEFT | SS_NOPREFIX | SS_PATHELLIPSIS, 16, 114, 228, 9),
+        DialogItem(WC_STATIC, 1038, SS_LEFT | SS_NOPREFIX | SS_PATHELLIPSIS, 16, 114, 228, 9),
         Label(1039, 16, 125, 228, 9),
-        Item(WC_STATIC, 1040, SS_LEFT | SS_NOPREFIX | SS_ENDELLIPSIS, 16, 136, 228, 9),
-        Item(WC_BUTTON, 1002, BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP, 8, 159, 244, 10,
-             Tr(L"&Apply a global scale factor to non-ISO linetypes",
-                L"&Globalen Skalierfaktor auf Nicht-ISO-Linientypen anwenden")),
+        DialogItem(WC_STATIC, 1040, SS_LEFT | SS_NOPREFIX | SS_ENDELLIPSIS, 16, 136, 228, 9),
+        DialogItem(WC_BUTTON, 1002, BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP, 8, 159, 244, 10,
+                   Tr(L"&Apply a global scale factor to non-ISO linetypes",
+                      L"&Globalen Skalierfaktor auf Nicht-ISO-Linientypen anwenden")),
         // The factor's row, then the conversion on a row of its own below it.
-        Item(WC_EDIT, 1003, ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP | WS_GROUP, 20, 171, 44, 12),
+        DialogItem(WC_EDIT, 1003, ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP | WS_GROUP, 20, 171, 44, 12),
         Label(1010, 68, 173, 150, 9, Tr(L"Scale factor, from 0.01 to 10", L"Skalierfaktor, von 0.01 bis 10")),
-        Item(WC_BUTTON, 1007, BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, 8, 189, 124, 14,
-             Tr(L"&Convert to Named Plot Styles...", L"In benannte Plotstile &umwandeln...")),
+        DialogItem(WC_BUTTON, 1007, BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, 8, 189, 124, 14,
+                   Tr(L"&Convert to Named Plot Styles...", L"In benannte Plotstile &umwandeln...")),
     };
     return t;
 }

@@ -64,39 +64,24 @@ constexpr short kRowHeight = 12;
 // A drop-down list's height is its field and its open list together.
 constexpr short kComboExtent = 120;
 
-DialogItemTemplate Item(const wchar_t* className, int id, DWORD style, short x, short y, short cx, short cy,
-                        const wchar_t* text = L"", DWORD exStyle = 0)
-{
-    DialogItemTemplate item;
-    item.className = className;
-    item.text = text;
-    item.id = id;
-    item.style = style | WS_CHILD | WS_VISIBLE;
-    item.exStyle = exStyle;
-    item.x = x;
-    item.y = y;
-    item.cx = cx;
-    item.cy = cy;
-    return item;
-}
-
 void AddPropertyRow(DialogTemplate& t, const PropertyRow& row, short y)
 {
     t.items.push_back(
-        Item(WC_STATIC, row.nLabel, SS_LEFT, kLabelLeft, static_cast<short>(y + 2), kLabelWidth, 8, row.text));
+        DialogItem(WC_STATIC, row.nLabel, SS_LEFT, kLabelLeft, static_cast<short>(y + 2), kLabelWidth, 8, row.text));
     if (row.kind != Kind::Number)
     {
         const DWORD dwOwnerDraw = row.kind == Kind::Combo ? CBS_OWNERDRAWFIXED | CBS_HASSTRINGS : 0;
-        t.items.push_back(Item(WC_COMBOBOX, row.nControl, CBS_DROPDOWNLIST | dwOwnerDraw | WS_VSCROLL | WS_TABSTOP,
-                               kControlLeft, y, kControlWidth, kComboExtent));
+        t.items.push_back(DialogItem(WC_COMBOBOX, row.nControl,
+                                     CBS_DROPDOWNLIST | dwOwnerDraw | WS_VSCROLL | WS_TABSTOP, kControlLeft, y,
+                                     kControlWidth, kComboExtent));
         return;
     }
     const short nEditWidth = kControlWidth - kSpinWidth;
-    t.items.push_back(Item(WC_EDIT, row.nControl, ES_AUTOHSCROLL | WS_TABSTOP, kControlLeft, y, nEditWidth, kRowHeight,
-                           L"", WS_EX_CLIENTEDGE));
+    t.items.push_back(DialogItem(WC_EDIT, row.nControl, ES_AUTOHSCROLL | WS_TABSTOP, kControlLeft, y, nEditWidth,
+                                 kRowHeight, L"", WS_EX_CLIENTEDGE));
     // Right after its edit, which it takes as its buddy.
-    t.items.push_back(Item(UPDOWN_CLASS, row.nSpin, UDS_ALIGNRIGHT | UDS_AUTOBUDDY,
-                           static_cast<short>(kControlLeft + nEditWidth), y, kSpinWidth, kRowHeight));
+    t.items.push_back(DialogItem(UPDOWN_CLASS, row.nSpin, UDS_ALIGNRIGHT | UDS_AUTOBUDDY,
+                                 static_cast<short>(kControlLeft + nEditWidth), y, kSpinWidth, kRowHeight));
 }
 
 DialogTemplate FormViewPage()
@@ -106,27 +91,28 @@ DialogTemplate FormViewPage()
     t.cx = kPageWidth;
     t.cy = kPageHeight;
     t.items = {
-        Item(WC_STATIC, 1321, SS_LEFT, 6, 6, kListWidth, 8, Tr(L"Pl&ot styles:", L"Pl&otstile:")),
-        Item(WC_LISTVIEW, 1312,
-             LVS_REPORT | LVS_NOCOLUMNHEADER | LVS_SHOWSELALWAYS | LVS_EDITLABELS | WS_BORDER | WS_TABSTOP | WS_GROUP,
-             6, 16, kListWidth, 104),
-        Item(WC_STATIC, 1322, SS_LEFT, 6, 124, kListWidth, 8, Tr(L"Desc&ription:", L"Beschrei&bung:")),
-        Item(WC_EDIT, 1316,
-             ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL | WS_BORDER | WS_TABSTOP | WS_GROUP, 6, 134,
-             kListWidth, 48),
-        Item(WC_BUTTON, 1331, BS_GROUPBOX, kGroupLeft, 4, kGroupWidth, 180, Tr(L"Properties", L"Eigenschaften")),
+        DialogItem(WC_STATIC, 1321, SS_LEFT, 6, 6, kListWidth, 8, Tr(L"Pl&ot styles:", L"Pl&otstile:")),
+        DialogItem(WC_LISTVIEW, 1312,
+                   LVS_REPORT | LVS_NOCOLUMNHEADER | LVS_SHOWSELALWAYS | LVS_EDITLABELS | WS_BORDER | WS_TABSTOP |
+                       WS_GROUP,
+                   6, 16, kListWidth, 104),
+        DialogItem(WC_STATIC, 1322, SS_LEFT, 6, 124, kListWidth, 8, Tr(L"Desc&ription:", L"Beschrei&bung:")),
+        DialogItem(WC_EDIT, 1316,
+                   ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL | WS_BORDER | WS_TABSTOP | WS_GROUP, 6,
+                   134, kListWidth, 48),
+        DialogItem(WC_BUTTON, 1331, BS_GROUPBOX, kGroupLeft, 4, kGroupWidth, 180, Tr(L"Properties", L"Eigenschaften")),
     };
     for (std::size_t i = 0; i < std::size(kRows); ++i)
         AddPropertyRow(t, kRows[i], static_cast<short>(kFirstRow + static_cast<short>(i) * kRowPitch));
     const DialogItemTemplate buttons[] = {
-        Item(WC_BUTTON, 1200, BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, 6, 188, kListWidth / 2 - 1, 14,
-             Tr(L"&Add Style...", L"&Anlegen...")),
-        Item(WC_BUTTON, 1201, BS_PUSHBUTTON | WS_TABSTOP, 6 + kListWidth / 2 + 1, 188, kListWidth / 2 - 1, 14,
-             Tr(L"Delete St&yle", L"L&öschen")),
-        Item(WC_BUTTON, 1601, BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, kGroupLeft, 188, 78, 14,
-             Tr(L"Edit &Lineweights...", L"Linienst&ärken...")),
-        Item(WC_BUTTON, 1203, BS_PUSHBUTTON | WS_TABSTOP, kGroupLeft + 82, 188, kGroupWidth - 82, 14,
-             Tr(L"Save A&s...", L"Speichern u&nter...")),
+        DialogItem(WC_BUTTON, 1200, BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, 6, 188, kListWidth / 2 - 1, 14,
+                   Tr(L"&Add Style...", L"&Anlegen...")),
+        DialogItem(WC_BUTTON, 1201, BS_PUSHBUTTON | WS_TABSTOP, 6 + kListWidth / 2 + 1, 188, kListWidth / 2 - 1, 14,
+                   Tr(L"Delete St&yle", L"L&öschen")),
+        DialogItem(WC_BUTTON, 1601, BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, kGroupLeft, 188, 78, 14,
+                   Tr(L"Edit &Lineweights...", L"Linienst&ärken...")),
+        DialogItem(WC_BUTTON, 1203, BS_PUSHBUTTON | WS_TABSTOP, kGroupLeft + 82, 188, kGroupWidth - 82, 14,
+                   Tr(L"Save A&s...", L"Speichern u&nter...")),
     };
     t.items.insert(t.items.end(), std::begin(buttons), std::end(buttons));
     return t;

@@ -9,21 +9,6 @@
 namespace
 {
 
-DialogItemTemplate Item(const wchar_t* className, int id, DWORD style, short x, short y, short cx, short cy,
-                        const wchar_t* text = L"")
-{
-    DialogItemTemplate item;
-    item.className = className;
-    item.text = text;
-    item.id = id;
-    item.style = WS_CHILD | WS_VISIBLE | style;
-    item.x = x;
-    item.y = y;
-    item.cx = cx;
-    item.cy = cy;
-    return item;
-}
-
 // The list of the 27 values at the left, what can be done with them at the right; the
 // list is high enough for about a dozen values at once.
 DialogTemplate LineweightDialog()
@@ -34,22 +19,22 @@ DialogTemplate LineweightDialog()
     t.cy = 178;
     t.title = Tr(L"Edit Lineweights", L"Linienstärken bearbeiten");
     t.items = {
-        Item(WC_STATIC, 0xFFFF, SS_LEFT, 7, 7, 120, 8, Tr(L"&Lineweights:", L"&Linienstärken:")),
-        Item(WC_LISTVIEW, 1604,
-             LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_EDITLABELS | LVS_NOSORTHEADER | WS_BORDER |
-                 WS_TABSTOP | WS_GROUP,
-             7, 18, 120, 153),
-        Item(WC_BUTTON, 0xFFFF, BS_GROUPBOX, 135, 14, 94, 40, Tr(L"Units for listing", L"Einheiten der Liste")),
-        Item(WC_BUTTON, 1605, BS_AUTORADIOBUTTON | WS_TABSTOP | WS_GROUP, 142, 26, 80, 10,
-             Tr(L"&Millimetres", L"&Millimeter")),
-        Item(WC_BUTTON, 1606, BS_AUTORADIOBUTTON, 142, 39, 80, 10, Tr(L"I&nches", L"&Zoll")),
-        Item(WC_BUTTON, 1602, BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, 135, 62, 94, 14,
-             Tr(L"&Edit Lineweight", L"Linienstärke &bearbeiten")),
-        Item(WC_BUTTON, 1603, BS_PUSHBUTTON | WS_TABSTOP, 135, 80, 94, 14,
-             Tr(L"&Sort Lineweights", L"Linienstärken &sortieren")),
-        Item(WC_BUTTON, IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 135, 121, 94, 14, L"OK"),
-        Item(WC_BUTTON, IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP, 135, 139, 94, 14, Tr(L"Cancel", L"Abbrechen")),
-        Item(WC_BUTTON, 9, BS_PUSHBUTTON | WS_TABSTOP, 135, 157, 94, 14, Tr(L"&Help", L"&Hilfe")),
+        DialogItem(WC_STATIC, 0xFFFF, SS_LEFT, 7, 7, 120, 8, Tr(L"&Lineweights:", L"&Linienstärken:")),
+        DialogItem(WC_LISTVIEW, 1604,
+                   LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_EDITLABELS | LVS_NOSORTHEADER | WS_BORDER |
+                       WS_TABSTOP | WS_GROUP,
+                   7, 18, 120, 153),
+        DialogItem(WC_BUTTON, 0xFFFF, BS_GROUPBOX, 135, 14, 94, 40, Tr(L"Units for listing", L"Einheiten der Liste")),
+        DialogItem(WC_BUTTON, 1605, BS_AUTORADIOBUTTON | WS_TABSTOP | WS_GROUP, 142, 26, 80, 10,
+                   Tr(L"&Millimetres", L"&Millimeter")),
+        DialogItem(WC_BUTTON, 1606, BS_AUTORADIOBUTTON, 142, 39, 80, 10, Tr(L"I&nches", L"&Zoll")),
+        DialogItem(WC_BUTTON, 1602, BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, 135, 62, 94, 14,
+                   Tr(L"&Edit Lineweight", L"Linienstärke &bearbeiten")),
+        DialogItem(WC_BUTTON, 1603, BS_PUSHBUTTON | WS_TABSTOP, 135, 80, 94, 14,
+                   Tr(L"&Sort Lineweights", L"Linienstärken &sortieren")),
+        DialogItem(WC_BUTTON, IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 135, 121, 94, 14, L"OK"),
+        DialogItem(WC_BUTTON, IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP, 135, 139, 94, 14, Tr(L"Cancel", L"Abbrechen")),
+        DialogItem(WC_BUTTON, 9, BS_PUSHBUTTON | WS_TABSTOP, 135, 157, 94, 14, Tr(L"&Help", L"&Hilfe")),
     };
     return t;
 }

@@ -9,21 +9,6 @@
 namespace
 {
 
-DialogItemTemplate Control(const wchar_t* className, int id, DWORD style, short x, short y, short cx, short cy,
-                           const wchar_t* text = L"")
-{
-    DialogItemTemplate item;
-    item.className = className;
-    item.text = text;
-    item.id = id;
-    item.style = WS_CHILD | WS_VISIBLE | style;
-    item.x = x;
-    item.y = y;
-    item.cx = cx;
-    item.cy = cy;
-    return item;
-}
-
 // The message line has room for four lines: the longest message with a name of a few
 // dozen characters.
 DialogTemplate AddStyleDialog()
@@ -34,11 +19,11 @@ DialogTemplate AddStyleDialog()
     dialog.cy = 101;
     dialog.title = Tr(L"Add Plot Style", L"Plotstil hinzufügen");
     dialog.items = {
-        Control(L"Static", 0xFFFF, SS_LEFT, 7, 9, 236, 8, Tr(L"&Plot style name:", L"&Plotstilname:")),
-        Control(L"Edit", 1410, WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, 7, 20, 236, 14),
-        Control(L"Static", 1420, SS_LEFT | SS_NOPREFIX, 7, 40, 236, 34),
-        Control(L"Button", IDOK, WS_TABSTOP | BS_DEFPUSHBUTTON, 139, 80, 50, 14, Tr(L"OK", L"OK")),
-        Control(L"Button", IDCANCEL, WS_TABSTOP | BS_PUSHBUTTON, 193, 80, 50, 14, Tr(L"Cancel", L"Abbrechen")),
+        DialogItem(L"Static", 0xFFFF, SS_LEFT, 7, 9, 236, 8, Tr(L"&Plot style name:", L"&Plotstilname:")),
+        DialogItem(L"Edit", 1410, WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, 7, 20, 236, 14),
+        DialogItem(L"Static", 1420, SS_LEFT | SS_NOPREFIX, 7, 40, 236, 34),
+        DialogItem(L"Button", IDOK, WS_TABSTOP | BS_DEFPUSHBUTTON, 139, 80, 50, 14, Tr(L"OK", L"OK")),
+        DialogItem(L"Button", IDCANCEL, WS_TABSTOP | BS_PUSHBUTTON, 193, 80, 50, 14, Tr(L"Cancel", L"Abbrechen")),
     };
     return dialog;
 }

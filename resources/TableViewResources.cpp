@@ -11,21 +11,6 @@ namespace
 
 constexpr UINT kTableViewPage = 1402;
 
-DialogItemTemplate Item(const wchar_t* className, int id, DWORD style, short x, short y, short cx, short cy,
-                        const wchar_t* text = L"")
-{
-    DialogItemTemplate item;
-    item.className = className;
-    item.text = text;
-    item.id = id;
-    item.style = WS_CHILD | WS_VISIBLE | style;
-    item.x = x;
-    item.y = y;
-    item.cx = cx;
-    item.cy = cy;
-    return item;
-}
-
 // 1402: the labels at the left, the grid beside them (the page sizes both to their rows
 // and places the column header above the grid), the four buttons below.
 DialogTemplate TableViewPage()
@@ -35,19 +20,21 @@ DialogTemplate TableViewPage()
     t.cx = 260;
     t.cy = 206;
     t.items = {
-        Item(WC_LISTVIEW, 1348,
-             LVS_REPORT | LVS_OWNERDRAWFIXED | LVS_NOSORTHEADER | LVS_SINGLESEL | LVS_NOSCROLL | WS_BORDER, 6, 6, 84,
-             176),
-        Item(WC_LISTVIEW, 1332,
-             LVS_REPORT | LVS_NOCOLUMNHEADER | LVS_NOSORTHEADER | LVS_SINGLESEL | WS_BORDER | WS_HSCROLL |
-                 WS_CLIPCHILDREN | WS_TABSTOP | WS_GROUP,
-             90, 16, 164, 166),
-        Item(WC_BUTTON, 1200, BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, 6, 190, 56, 14,
-             Tr(L"&Add Style", L"Stil hin&zufügen")),
-        Item(WC_BUTTON, 1201, BS_PUSHBUTTON | WS_TABSTOP, 66, 190, 52, 14, Tr(L"&Delete Style", L"Stil &löschen")),
-        Item(WC_BUTTON, 1601, BS_PUSHBUTTON | WS_TABSTOP, 122, 190, 64, 14,
-             Tr(L"&Edit Lineweights...", L"Linien&stärken...")),
-        Item(WC_BUTTON, 1203, BS_PUSHBUTTON | WS_TABSTOP, 190, 190, 64, 14, Tr(L"&Save As...", L"Speichern &als...")),
+        DialogItem(WC_LISTVIEW, 1348,
+                   LVS_REPORT | LVS_OWNERDRAWFIXED | LVS_NOSORTHEADER | LVS_SINGLESEL | LVS_NOSCROLL | WS_BORDER, 6, 6,
+                   84, 176),
+        DialogItem(WC_LISTVIEW, 1332,
+                   LVS_REPORT | LVS_NOCOLUMNHEADER | LVS_NOSORTHEADER | LVS_SINGLESEL | WS_BORDER | WS_HSCROLL |
+                       WS_CLIPCHILDREN | WS_TABSTOP | WS_GROUP,
+                   90, 16, 164, 166),
+        DialogItem(WC_BUTTON, 1200, BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, 6, 190, 56, 14,
+                   Tr(L"&Add Style", L"Stil hin&zufügen")),
+        DialogItem(WC_BUTTON, 1201, BS_PUSHBUTTON | WS_TABSTOP, 66, 190, 52, 14,
+                   Tr(L"&Delete Style", L"Stil &löschen")),
+        DialogItem(WC_BUTTON, 1601, BS_PUSHBUTTON | WS_TABSTOP, 122, 190, 64, 14,
+                   Tr(L"&Edit Lineweights...", L"Linien&stärken...")),
+        DialogItem(WC_BUTTON, 1203, BS_PUSHBUTTON | WS_TABSTOP, 190, 190, 64, 14,
+                   Tr(L"&Save As...", L"Speichern &als...")),
     };
     return t;
 }
