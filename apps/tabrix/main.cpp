@@ -3,6 +3,8 @@
 //   tabrix --modeless FILE...        one modeless editor per file, in one process
 //   tabrix --new FILE.ctb|FILE.stb   edits a new table that Save & Close writes
 //   tabrix --screenshot DIR FILE     paints each tab without a screen into DIR
+//   tabrix --time-first-frame FILE   for measuring start-up: prints when the first frame is shown
+#include <chrono>
 #include <clocale>
 #include <cstdio>
 #include <exception>
@@ -19,6 +21,7 @@
 #include "platform/display/HeadlessDisplay.h"
 #include "platform/display/SdlDisplay.h"
 #include "platform/win/Display.h"
+#include "platform/win/WinApi.h"
 
 namespace
 {
@@ -32,6 +35,8 @@ constexpr const char* kUsage =
     "       tabrix --modeless FILE...        edit several tables side by side\n"
     "       tabrix --new FILE.ctb|FILE.stb   edit a new table (FILE must not exist yet); Save & Close writes it\n"
     "       tabrix --screenshot DIR FILE     write a PNG of each tab of the editor on FILE into DIR, without a screen\n"
+    "       tabrix --time-first-frame FILE   for measuring start-up: edit FILE, print the monotonic clock in ns\n"
+    "                                        when the first complete frame is on the screen, and close\n"
     "       tabrix --help | --version        print this text or the version\n"
     "The locale (LC_ALL, LC_MESSAGES, LANG) chooses the editor's language: German for de, else English.\n";
 
@@ -81,7 +86,7 @@ bool LoadModule(CEditorModule& module)
     return false;
 }
 
-int WithScreen(const std::function<int(CEditorHost&)>& run)
+int WithScreen(const std::function<int(CEditorHost&)>& run, std::function<void()> onFirstFrame = {})
 {
     std::unique_ptr<SdlDisplay> display;
     try
@@ -93,6 +98,8 @@ int WithScreen(const std::function<int(CEditorHost&)>& run)
         std::fprintf(stderr, "tabrix: %s\n(to run without a screen: tabrix --screenshot DIR FILE)\n", e.what());
         return kExitFailed;
     }
+    if (onFirstFrame)
+        display->OnFirstFrame(std::move(onFirstFrame));
     SetDisplay(display.get());
     int status = kExitFailed;
     {
@@ -122,6 +129,17 @@ int WriteScreenshots(const std::string& folder, const std::string& file)
     }
     SetDisplay(nullptr);
     return status;
+}
+
+// The clock a measuring program reads before it starts us; then the editor closes as the
+// desktop would ask it to, without a question since nothing changed.
+void ReportFirstFrameAndClose()
+{
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    std::printf("%lld\n", static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+    std::fflush(stdout);
+    if (HWND active = GetActiveWindow())
+        PostMessage(GetAncestor(active, GA_ROOTOWNER), WM_CLOSE);
 }
 
 int Usage(const char* problem)
@@ -154,6 +172,13 @@ static int Run(const std::vector<std::string>& args)
         if (args.size() != 3)
             return Usage("--screenshot needs a folder and one table file");
         return WriteScreenshots(args[1], args[2]);
+    }
+    if (first == "--time-first-frame")
+    {
+        if (args.size() != 2)
+            return Usage("--time-first-frame needs one table file");
+        return WithScreen([&](CEditorHost& host) { return host.EditModal(WidePath(args[1])); },
+                          ReportFirstFrameAndClose);
     }
     if (first == "--modeless")
     {

@@ -61,7 +61,11 @@ int SdlDisplay::ColorDepth() const { return m_screen->ColorDepth(); }
 CSize SdlDisplay::ScreenSize() const { return m_screen->ScreenSize(); }
 void SdlDisplay::TopLevelCreated(HWND hwnd) { m_screen->TopLevelCreated(hwnd); }
 void SdlDisplay::TopLevelDestroyed(HWND hwnd) { m_screen->TopLevelDestroyed(hwnd); }
-void SdlDisplay::TopLevelShown(HWND hwnd, bool visible) { m_screen->TopLevelShown(hwnd, visible); }
+void SdlDisplay::TopLevelShown(HWND hwnd, bool visible)
+{
+    m_screen->TopLevelShown(hwnd, visible);
+    m_windowShown = m_windowShown || visible;
+}
 void SdlDisplay::TopLevelMoved(HWND hwnd, const CRect& screenRect) { m_screen->TopLevelMoved(hwnd, screenRect); }
 void SdlDisplay::TopLevelTitleChanged(HWND hwnd, const std::wstring& title)
 {
@@ -74,7 +78,18 @@ void SdlDisplay::SetCursorImage(UINT key, const Surface& image, const std::vecto
 {
     m_screen->SetCursorImage(key, image, opaque, hot);
 }
-bool SdlDisplay::WaitForInput(std::optional<std::int64_t> timeoutMs) { return m_screen->WaitForInput(timeoutMs); }
+bool SdlDisplay::WaitForInput(std::optional<std::int64_t> timeoutMs)
+{
+    if (m_windowShown && m_onFirstFrame)
+    {
+        const auto callback = std::move(m_onFirstFrame);
+        m_onFirstFrame = nullptr;
+        callback();
+        return true;
+    }
+    return m_screen->WaitForInput(timeoutMs);
+}
 void SdlDisplay::SetClipboardText(const std::wstring& text) { m_screen->SetClipboardText(text); }
 std::optional<std::wstring> SdlDisplay::ClipboardText() { return m_screen->ClipboardText(); }
 std::int64_t SdlDisplay::PixelsSent() const { return m_pixelsSent(m_screen.get()); }
+void SdlDisplay::OnFirstFrame(std::function<void()> callback) { m_onFirstFrame = std::move(callback); }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,8 +36,14 @@ public:
 
     // Pixels handed to the screen so far, for measuring presents.
     std::int64_t PixelsSent() const;
+    // Called once, when the window system first waits for input after a window was shown:
+    // all it painted until then is on the screen. The wait after it returns at once, so
+    // that messages the callback posts are handled.
+    void OnFirstFrame(std::function<void()> callback);
 
 private:
     std::unique_ptr<Display> m_screen;  // the SdlScreen of the screen library
     std::int64_t (*m_pixelsSent)(const Display*) = nullptr;
+    std::function<void()> m_onFirstFrame;
+    bool m_windowShown = false;
 };

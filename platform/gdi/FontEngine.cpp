@@ -1,6 +1,5 @@
 #include "platform/gdi/FontEngine.h"
 
-#include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -8,21 +7,11 @@
 #include <cmath>
 #include <cwctype>
 #include <stdexcept>
-#include <strings.h>
 
 #include "platform/gdi/GdiDefs.h"
 
 namespace
 {
-
-bool HasFamily(FcPattern* match, const std::string& family)
-{
-    FcChar8* name = nullptr;
-    for (int i = 0; FcPatternGetString(match, FC_FAMILY, i, &name) == FcResultMatch; ++i)
-        if (strcasecmp(reinterpret_cast<const char*>(name), family.c_str()) == 0)
-            return true;
-    return false;
-}
 
 bool FaceNameAsksMono(const WCHAR* face)
 {
@@ -44,11 +33,9 @@ FontEngine::FontEngine(std::string family, std::string monoFamily)
     : m_family(std::move(family)),
       m_monoFamily(std::move(monoFamily))
 {
-    if (!FcInit())
-        throw std::runtime_error("fontconfig could not be initialised");
     if (FT_Init_FreeType(&m_library) != 0)
         throw std::runtime_error("FreeType could not be initialised");
-    std::string regular = Match(m_family, Style{});
+    std::string regular = m_locator.Find(m_family, false, false);
     if (regular.empty())
     {
         FT_Done_FreeType(m_library);
@@ -61,31 +48,7 @@ FontEngine::FontEngine(std::string family, std::string monoFamily)
 FontEngine::~FontEngine()
 {
     m_faces.clear();
-    if (m_fallbackFonts)
-        FcFontSetDestroy(m_fallbackFonts);
     FT_Done_FreeType(m_library);
-}
-
-std::string FontEngine::Match(const std::string& family, const Style& style) const
-{
-    FcPattern* pattern = FcPatternCreate();
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-    FcPatternAddInteger(pattern, FC_WEIGHT, style.bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-    FcPatternAddInteger(pattern, FC_SLANT, style.italic ? FC_SLANT_OBLIQUE : FC_SLANT_ROMAN);
-    FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-    FcPatternDestroy(pattern);
-    std::string file;
-    FcChar8* path = nullptr;
-    // fontconfig always offers something; only the family we asked for will do.
-    if (match && HasFamily(match, family) && FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch)
-        file = reinterpret_cast<const char*>(path);
-    if (match)
-        FcPatternDestroy(match);
-    return file;
 }
 
 const std::string& FontEngine::FileFor(const Style& style)
@@ -93,9 +56,9 @@ const std::string& FontEngine::FileFor(const Style& style)
     auto it = m_files.find(style);
     if (it != m_files.end())
         return it->second;
-    std::string file = Match(style.fixedPitch ? m_monoFamily : m_family, style);
+    std::string file = m_locator.Find(style.fixedPitch ? m_monoFamily : m_family, style.bold, style.italic);
     if (file.empty() && style.fixedPitch)
-        file = Match(m_family, Style{false, style.bold, style.italic});
+        file = m_locator.Find(m_family, style.bold, style.italic);
     if (file.empty())
         file = m_files.at(Style{});
     return m_files.emplace(style, std::move(file)).first->second;
@@ -142,32 +105,7 @@ const std::string& FontEngine::FallbackFileFor(wchar_t c)
         return it->second;
     if (m_fallbackFiles.size() >= kMaxRemembered)
         m_fallbackFiles.clear();
-    if (!m_fallbackFontsSorted)
-    {
-        m_fallbackFontsSorted = true;
-        FcPattern* pattern = FcPatternCreate();
-        FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(m_family.c_str()));
-        FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
-        FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-        FcDefaultSubstitute(pattern);
-        FcResult result = FcResultNoMatch;
-        m_fallbackFonts = FcFontSort(nullptr, pattern, FcFalse, nullptr, &result);
-        FcPatternDestroy(pattern);
-    }
-    std::string file;
-    for (int i = 0; m_fallbackFonts && i < m_fallbackFonts->nfont && file.empty(); ++i)
-    {
-        FcPattern* font = m_fallbackFonts->fonts[i];
-        FcCharSet* chars = nullptr;
-        FcChar8* path = nullptr;
-        FcBool scalable = FcFalse;
-        if (FcPatternGetCharSet(font, FC_CHARSET, 0, &chars) != FcResultMatch || !FcCharSetHasChar(chars, c))
-            continue;
-        if (FcPatternGetBool(font, FC_SCALABLE, 0, &scalable) == FcResultMatch && !scalable)
-            continue;
-        if (FcPatternGetString(font, FC_FILE, 0, &path) == FcResultMatch)
-            file = reinterpret_cast<const char*>(path);
-    }
+    std::string file = m_locator.FallbackFor(m_family, c);
     return m_fallbackFiles.emplace(c, std::move(file)).first->second;
 }
 

@@ -6,11 +6,11 @@
 #include <unordered_map>
 
 #include "platform/gdi/FontFace.h"
+#include "platform/gdi/FontLocator.h"
 
 struct LOGFONTW;
-struct _FcFontSet;
 
-// FreeType with fontconfig: finds the font files and keeps one FontFace (and so one glyph
+// FreeType on the files FontLocator finds: keeps one FontFace (and so one glyph
 // cache) per file and pixel size. Every face name maps to the sans family, or to the
 // monospaced family for fixed pitch requests.
 class FontEngine
@@ -48,16 +48,14 @@ public:
 
 private:
     const std::string& FileFor(const Style& style);
-    std::string Match(const std::string& family, const Style& style) const;
     FontFace* FallbackFace(wchar_t c, int pixelEm);
     FontFace& FaceOfFile(const std::string& file, int pixelEm, bool withFallback);
 
     FT_LibraryRec_* m_library = nullptr;
+    FontLocator m_locator;
     std::string m_family;
     std::string m_monoFamily;
     std::map<Style, std::string> m_files;
     std::map<std::tuple<std::string, int, bool>, std::unique_ptr<FontFace>> m_faces;
-    _FcFontSet* m_fallbackFonts = nullptr;  // sorted by fontconfig, made when first needed
-    bool m_fallbackFontsSorted = false;
     std::unordered_map<wchar_t, std::string> m_fallbackFiles;
 };

@@ -150,6 +150,7 @@ TEST_F(TabrixProgram, UsageErrorsExplainTheCommandLineAndHelpAndVersionAnswer)
     };
     const Case cases[] = {
         {"--screenshot only-a-folder", 2, "usage: tabrix [FILE]"},
+        {"--time-first-frame", 2, "usage: tabrix [FILE]"},
         {"--help", 0, "usage: tabrix [FILE]"},
         {"--version", 0, "tabrix " TABRIX_VERSION "\n"},
     };

@@ -1,0 +1,122 @@
+// From starting the tabrix program on a table to its first complete frame on the screen
+// (an X server such as Xvfb): the program prints the monotonic clock at that moment
+// (--time-first-frame) and closes. Skips when there is no screen.
+#include <benchmark/benchmark.h>
+
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+extern char** environ;
+
+namespace
+{
+
+struct Run
+{
+    std::chrono::nanoseconds toFirstFrame{};
+    long peakRssKb = 0;
+};
+
+// Everything the child writes, up to its exit or the time limit.
+std::string ReadAll(int fd, std::chrono::milliseconds limit)
+{
+    std::string text;
+    const auto end = std::chrono::steady_clock::now() + limit;
+    char buffer[256];
+    for (;;)
+    {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+        pollfd p{fd, POLLIN, 0};
+        if (left.count() <= 0 || poll(&p, 1, static_cast<int>(left.count())) <= 0)
+            return text;
+        const ssize_t got = read(fd, buffer, sizeof buffer);
+        if (got <= 0 || text.size() > 4096)
+            return text;
+        text.append(buffer, static_cast<std::size_t>(got));
+    }
+}
+
+// One start of the program; nullopt when it showed no frame (the X server refused it).
+std::optional<Run> StartOnce(const std::string& table)
+{
+    int out[2];
+    if (pipe(out) != 0)
+        return std::nullopt;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    posix_spawn_file_actions_addclose(&actions, out[1]);
+    std::string program = TABRIX_PROGRAM, flag = "--time-first-frame", file = table;
+    char* argv[] = {program.data(), flag.data(), file.data(), nullptr};
+    pid_t pid = 0;
+    const auto started = std::chrono::steady_clock::now();
+    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    if (spawned != 0)
+    {
+        close(out[0]);
+        return std::nullopt;
+    }
+    const std::string printed = ReadAll(out[0], std::chrono::seconds(20));
+    close(out[0]);
+    int status = 0;
+    rusage usage{};
+    if (wait4(pid, &status, WNOHANG, &usage) == 0)
+    {
+        kill(pid, SIGKILL);
+        wait4(pid, &status, 0, &usage);
+    }
+    char* end = nullptr;
+    const long long shownAt = std::strtoll(printed.c_str(), &end, 10);
+    if (end == printed.c_str() || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return std::nullopt;
+    const auto shown = std::chrono::steady_clock::time_point(std::chrono::nanoseconds(shownAt));
+    return Run{shown - started, usage.ru_maxrss};
+}
+
+void FirstFrame(benchmark::State& state, const char* example)
+{
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+    {
+        state.SkipWithError("no screen (DISPLAY is not set)");
+        return;
+    }
+    const std::string table = std::string(TABRIX_EXAMPLES) + "/" + example;
+    long peakRssKb = 0;
+    for (auto _ : state)
+    {
+        std::optional<Run> run;
+        // An X server may refuse a connection now and then: try again.
+        for (int attempt = 0; attempt < 5 && !run; ++attempt)
+            run = StartOnce(table);
+        if (!run)
+        {
+            state.SkipWithError("the program showed no frame in five starts");
+            return;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(run->toFirstFrame).count());
+        peakRssKb = std::max(peakRssKb, run->peakRssKb);
+    }
+    state.counters["peak_rss_mb"] = static_cast<double>(peakRssKb) / 1024.0;
+}
+BENCHMARK_CAPTURE(FirstFrame, color_table, "all-black-seven-lineweights.ctb")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
+BENCHMARK_CAPTURE(FirstFrame, named_table, "drafting-line-styles.stb")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
+
+}  // namespace
