@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/base/Color.h"
 #include "platform/base/Utf.h"
 #include "platform/display/HeadlessDisplay.h"
@@ -361,6 +363,16 @@ bool Robot::AnswerModal(ModalLoopInfo& loop)
     const HWND hwnd = loop.window;
     if (loop.answered)
     {
+        if (WasCancelled(hwnd))
+        {
+            // Cancelling again would only repeat whatever kept it open (a question of its own
+            // that nobody answers): the test has failed already, so the window goes.
+            ADD_FAILURE() << "modal window " << WideToUtf8(Describe(hwnd))
+                          << " did not close when cancelled; destroyed instead";
+            DestroyWindow(hwnd);
+            PostMessage(nullptr, WM_NULL, 0, 0);  // wakes the loop, which ends with its window
+            return true;
+        }
         ADD_FAILURE() << "modal window " << WideToUtf8(Describe(hwnd)) << " is still open after its answer";
         CancelWindow(hwnd);
         return true;
@@ -385,9 +397,16 @@ bool Robot::AnswerModal(ModalLoopInfo& loop)
 
 void Robot::CancelWindow(HWND hwnd)
 {
+    std::erase_if(m_cancelled, [](HWND cancelled) { return !IsWindow(cancelled); });
+    m_cancelled.push_back(hwnd);
     SendMessage(hwnd, WM_CANCELMODE, 0, 0);
     if (IsWindow(hwnd))
         PostMessage(hwnd, WM_CLOSE, 0, 0);
+}
+
+bool Robot::WasCancelled(HWND hwnd) const
+{
+    return std::find(m_cancelled.begin(), m_cancelled.end(), hwnd) != m_cancelled.end();
 }
 
 std::unique_ptr<Surface> Robot::Capture(HWND hwnd)

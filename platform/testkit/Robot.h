@@ -86,6 +86,7 @@ private:
     bool OnIdle();
     bool AnswerModal(ModalLoopInfo& loop);
     void CancelWindow(HWND hwnd);
+    bool WasCancelled(HWND hwnd) const;
     CPoint ScreenPoint(HWND hwnd, std::optional<CPoint> client) const;
     void AfterInput();
     void SeparateFromLastPress();
@@ -100,6 +101,8 @@ private:
     std::unique_ptr<HeadlessDisplay> m_display;
     std::vector<Registered> m_answers;
     std::vector<std::wstring> m_unanswered;
+    // Windows the robot cancelled that may still be open: one that survives it is destroyed.
+    std::vector<HWND> m_cancelled;
     int m_answersRun = 0;
     int m_answerDepth = 0;  // inside an answer, input is queued for the running loop
     std::int64_t m_lastPress = -1000000;

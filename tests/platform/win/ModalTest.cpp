@@ -119,4 +119,43 @@ TEST(Modal, AnAnswerThatLeavesTheWindowOpenFailsInsteadOfHanging)
     EXPECT_EQ(result, IDCANCEL);
 }
 
+// Like a dialog with unsaved changes: closing it asks first, and only Yes closes it.
+void RunModalThatAsksBeforeClosing(HWND owner, int* questions)
+{
+    HWND box = MakeTestWindow(CRect(100, 100, 300, 200), nullptr, WS_CAPTION | WS_SYSMENU);
+    SetWindowLongPtr(box, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
+    SetWindowText(box, L"Unsaved work");
+    SetHandler(box, [questions](HWND h, UINT m, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        if (m != WM_CLOSE)
+            return std::nullopt;
+        ++*questions;
+        int answer = 0;
+        RunModal(h, L"Discard the changes?", &answer);
+        if (answer == IDYES)
+            DestroyWindow(h);
+        return 0;
+    });
+    RunModalLoop(box, owner, [] { return false; });
+    if (IsWindow(box))
+        DestroyWindow(box);
+}
+
+TEST(Modal, AWindowThatAsksWhenCancelledAndIsNotAnsweredIsDestroyedInsteadOfCancelledForever)
+{
+    int questions = 0;
+    testing::TestPartResultArray failures;
+    {
+        testing::ScopedFakeTestPartResultReporter reporter(
+            testing::ScopedFakeTestPartResultReporter::INTERCEPT_ALL_THREADS, &failures);
+        Robot robot;
+        HWND owner = MakeTestWindow(CRect(0, 0, 400, 300));
+        RunModalThatAsksBeforeClosing(owner, &questions);
+    }
+    EXPECT_EQ(questions, 1);
+    ASSERT_GT(failures.size(), 0);
+    const std::string last = failures.GetTestPartResult(failures.size() - 1).message();
+    EXPECT_NE(last.find("'Unsaved work'"), std::string::npos) << last;
+    EXPECT_NE(last.find("did not close when cancelled"), std::string::npos) << last;
+}
+
 }  // namespace
