@@ -7,11 +7,16 @@ LINEWEIGHTS = [0.0, 0.05, 0.09, 0.1, 0.13, 0.15, 0.18, 0.2, 0.25, 0.3, 0.35, 0.4
 PALETTE, TRUE_COLOR = 195, 194
 
 
-def style(object_name, name=None, description="", rgb=(255, 255, 255), method=PALETTE, policy=1,
+def object_name_of(name):
+    """The key the editor stores a style under: trimmed, each blank made "_"."""
+    return name.strip().replace(" ", "_")
+
+
+def style(name, description="", rgb=(255, 255, 255), method=PALETTE, policy=1,
           pen=0, virtual_pen=0, screening=100, linetype=31, adaptive=True, lineweight=0,
           end_style=4, join_style=5, fill_style=73):
     r, g, b = rgb
-    return {"object_name": object_name, "name": name or object_name, "description": description,
+    return {"object_name": object_name_of(name), "name": name, "description": description,
             "color": {"red": r, "green": g, "blue": b, "method": method}, "color_policy": policy,
             "physical_pen": pen, "virtual_pen": virtual_pen, "screening": screening,
             "linetype": linetype, "adaptive": adaptive, "lineweight": lineweight,
@@ -35,7 +40,7 @@ def write(path, t):
 
 
 colours = [style("Pen %d" % k) for k in range(1, 256)]
-mapping = ["Pen %d" % k for k in range(1, 256)]
+mapping = [s["object_name"] for s in colours]
 
 # Kind 4: every colour plots black, the first seven with their own lineweights.
 mono = [dict(s) for s in colours]

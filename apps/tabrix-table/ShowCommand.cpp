@@ -2,6 +2,7 @@
 #include "apps/tabrix-table/PropertyNames.h"
 #include "apps/tabrix-table/ToolSupport.h"
 
+#include "hostlibs/plotcfg/StyleNameRules.h"
 #include "hostlibs/plotcfg/TableReader.h"
 #include "hostlibs/plotcfg/VX_Plot_Style_Imp.h"
 #include "hostlibs/plotcfg/VX_Style_Sheet_Imp.h"
@@ -69,10 +70,15 @@ std::wstring mapped_name(const VX_Style_Sheet_Configuration& table, int color)
     return name.str();
 }
 
-std::wstring numbered_name(int color) { return VX_Style_Sheet_Imp::default_color_style_name(color); }
+// The default name of colour k's style ("Pen k"), or its object name ("Pen_k").
+std::wstring numbered_name(int color, bool objectName)
+{
+    const std::wstring name = VX_Style_Sheet_Imp::default_color_style_name(color);
+    return objectName ? CStyleNameRules::object_name(name) : name;
+}
 
 // Consecutive colours with one name, or each with the default name of its own number
-// ("Pen k"), print as one line.
+// in one of its two forms, print as one line.
 void show_color_mapping(const VX_Style_Sheet_Configuration& table)
 {
     std::cout << "Colour mapping:\n";
@@ -81,17 +87,18 @@ void show_color_mapping(const VX_Style_Sheet_Configuration& table)
     while (color <= last)
     {
         const std::wstring name = mapped_name(table, color);
-        const bool numbered = name == numbered_name(color);
+        const bool objectForm = name == numbered_name(color, true);
+        const bool numbered = objectForm || name == numbered_name(color, false);
         int end = color;
-        while (end < last &&
-               (numbered ? mapped_name(table, end + 1) == numbered_name(end + 1) : mapped_name(table, end + 1) == name))
+        while (end < last && (numbered ? mapped_name(table, end + 1) == numbered_name(end + 1, objectForm)
+                                       : mapped_name(table, end + 1) == name))
             ++end;
         std::cout << "  " << color;
         if (end > color)
             std::cout << "-" << end;
         if (numbered && end > color)
-            std::cout << " -> " << tool::text(numbered_name(color)) << " ... " << tool::text(numbered_name(end))
-                      << "\n";
+            std::cout << " -> " << tool::text(numbered_name(color, objectForm)) << " ... "
+                      << tool::text(numbered_name(end, objectForm)) << "\n";
         else
             std::cout << " -> " << (name.empty() ? "(none)" : tool::text(name)) << "\n";
         color = end + 1;

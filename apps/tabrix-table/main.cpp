@@ -26,7 +26,10 @@ struct Command
 const Command commands[] = {
     {"new", "new --ctb|--stb FILE   create a new table (never overwrites)", run_new_command},
     {"show", "show FILE              list the table's settings, styles and kept fields", run_show_command},
-    {"check", "check FILE             exit 0 when FILE is a valid table, else 1", run_check_command},
+    {"check",
+     "check FILE             exit 0 when FILE is a valid table whose colour mapping\n"
+     "                                           names only styles it holds, else 1",
+     run_check_command},
     {"resave", "resave FILE            read FILE and write it back as the editor saves it", run_resave_command},
     {"diff", "diff A B               list how table B differs from A; exit 0 equal, 1 different, 2 error",
      run_diff_command},

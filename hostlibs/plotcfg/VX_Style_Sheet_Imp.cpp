@@ -1,5 +1,6 @@
 #include "hostlibs/plotcfg/VX_Style_Sheet_Imp.h"
 
+#include "hostlibs/plotcfg/StyleNameRules.h"
 #include "hostlibs/plotcfg/VX_Plot_Style_Imp.h"
 #include "hostlibs/plotcfg/VX_Unknown_Fields.h"
 #include "src/service/VX_Exception.h"
@@ -25,9 +26,14 @@ VX_Smart_Pointer<VX_Style_Sheet_Imp> VX_Style_Sheet_Imp::new_color_dependent(
     styles.reserve(color_count);
     for (int color = 1; color <= color_count; ++color)
     {
+        // Held under the object name the editor would store it under, so that saving
+        // renames nothing and the mapping stays as made here.
         const std::wstring styleName = name(color);
-        styles.append(VX_Smart_Pointer<VX_Plot_Style>(new VX_Plot_Style_Imp(styleName)));
-        table->m_astrColorStyleNames[static_cast<std::size_t>(color - 1)] = styleName;
+        const std::wstring objectName = CStyleNameRules::object_name(styleName);
+        VX_Smart_Pointer<VX_Plot_Style> style(new VX_Plot_Style_Imp(objectName));
+        style->set_name(styleName);
+        styles.append(std::move(style));
+        table->m_astrColorStyleNames[static_cast<std::size_t>(color - 1)] = objectName;
     }
     table->adopt_styles(std::move(styles));
     return table;

@@ -17,8 +17,9 @@ public:
     // Lineweights of a new table, millimetres, by list position.
     static const std::array<double, lineweight_count>& default_lineweights();
 
-    // A new colour-dependent table: one style per colour k = 1..255, named by name(k) and
-    // mapped from colour k ("Pen 1".."Pen 255" unless a host names them in its language).
+    // A new colour-dependent table: one style per colour k = 1..255, named by name(k)
+    // ("Pen 1".."Pen 255" unless a host names them in its language), held under the object
+    // name of that name ("Pen_1") and mapped from colour k.
     static VX_Smart_Pointer<VX_Style_Sheet_Imp> new_color_dependent(
         const std::function<std::wstring(int)>& name = default_color_style_name);
     static std::wstring default_color_style_name(int color);

@@ -11,6 +11,7 @@
 #include "src/host/TableKind.h"
 #include "src/main/SharedPalette.h"
 #include "src/main/TabrixDlg.h"
+#include "src/model/ColourMappingUpdate.h"
 #include "src/model/StyleNames.h"
 #include "src/service/VX_Named_Object_List.h"
 
@@ -60,13 +61,9 @@ constexpr int kScreeningMax = CFormStyle::kMaxScreening;
 constexpr int kScreeningPageStep = 20;
 constexpr int kScreeningLineStep = 5;
 constexpr int kMinColumnWidth = 2;
-constexpr int kLastColourNumber = 255;
 constexpr const wchar_t* kHelpName = L"PlotStyleTableEditorDialog";
 
 bool IsSelected(UINT nState) { return (nState & LVIS_SELECTED) != 0; }
-
-// The record name as a colour mapping names it: trimmed, inner white space as "_".
-CString MappedStyleName(const CString& strName) { return ReplaceWhiteSpace(TrimStyleName(strName)); }
 }  // namespace
 
 CFormPage::CFormPage(const CString& strTablePath, VX_Smart_Pointer<VX_Plot_Config_Manager> spManager,
@@ -125,20 +122,8 @@ BOOL CFormPage::OnInitDialog()
     SetUpNumberEdits();
     InsertListColumn();
 
-    RememberOriginalNames();
     m_bInitialised = TRUE;
     return TRUE;
-}
-
-void CFormPage::RememberOriginalNames()
-{
-    m_aOriginalNames.clear();
-    if (GetTableKind(m_spTable) != kTableKindColorWithNormal)
-        return;
-    VX_Named_Object_List<VX_Plot_Style> styles;
-    m_spTable->get_styles(styles);
-    for (const auto& spStyle : styles)
-        m_aOriginalNames.push_back(spStyle ? CString(spStyle->get_object_name().c_str()) : CString());
 }
 
 void CFormPage::SetUpNumberEdits()
@@ -311,8 +296,6 @@ void CFormPage::LoadStyleList()
     m_spTable->get_styles(styles);
     const int nTableKind = GetTableKind(m_spTable);
     m_bColourNumbered = nTableKind == kTableKindColorDependent;
-    // The other page may have stored the styles under new object names since.
-    RememberOriginalNames();
     int nFocus = GetFocusIndex();
 
     m_bInitialised = FALSE;
@@ -345,7 +328,7 @@ void CFormPage::LoadStyleList()
     UpdateCommands();
 }
 
-VX_Named_Object_List<VX_Plot_Style> CFormPage::BuildStyleList()
+VX_Named_Object_List<VX_Plot_Style> CFormPage::BuildStyleList(CColourMappingUpdate& mapping)
 {
     VX_Named_Object_List<VX_Plot_Style> list;
     const int nCount = m_listStyles.GetItemCount();
@@ -355,9 +338,11 @@ VX_Named_Object_List<VX_Plot_Style> CFormPage::BuildStyleList()
         const CFormStyle* pStyle = RecordOf(nItem);
         if (!pStyle)
             continue;
-        VX_Smart_Pointer<VX_Plot_Style> spStyle(new VX_Plot_Style_Imp(MakeObjectName(pStyle->m_strName).Str()));
+        const CString strObjectName = MakeObjectName(pStyle->m_strName);
+        VX_Smart_Pointer<VX_Plot_Style> spStyle(new VX_Plot_Style_Imp(strObjectName.Str()));
         pStyle->StoreToStyle(spStyle.get());
         list.append(spStyle);
+        mapping.AddStoredRecord(pStyle->m_strObjectName, strObjectName);
     }
     if (m_aUnlistedStyles.empty())
         return list;
@@ -380,43 +365,38 @@ VX_Named_Object_List<VX_Plot_Style> CFormPage::BuildStyleList()
 void CFormPage::StoreStyleList()
 {
     CWaitCursor wait;
+    CColourMappingUpdate mapping;
     try
     {
-        m_spTable->set_styles(BuildStyleList());
+        m_spTable->set_styles(BuildStyleList(mapping));
     }
     catch (const VX_Exception& exception)
     {
         ReportException(exception);
         return;
     }
-    if (GetTableKind(m_spTable) == kTableKindColorWithNormal)
-        UpdateColourMapping();
-    // The mapping now names the new object names: the next store must look for those.
-    RememberOriginalNames();
+    RememberObjectNames();
+    UpdateColourMapping(mapping);
     MarkEditorUnsaved();
     SetDirty(FALSE);
 }
 
-void CFormPage::UpdateColourMapping()
+// The records are the styles just stored: a later store renames from these names.
+void CFormPage::RememberObjectNames()
 {
-    const std::size_t nCandidates = m_aOriginalNames.empty() ? 0 : m_aOriginalNames.size() - 1;
+    const int nCount = ItemCount();
+    for (int nItem = 0; nItem < nCount; ++nItem)
+    {
+        if (CFormStyle* pStyle = RecordOf(nItem, nCount))
+            pStyle->m_strObjectName = MakeObjectName(pStyle->m_strName);
+    }
+}
+
+void CFormPage::UpdateColourMapping(const CColourMappingUpdate& mapping)
+{
     try
     {
-        for (int nColor = 1; nColor <= kLastColourNumber; ++nColor)
-        {
-            VX_String strMapped;
-            m_spTable->get_color_style_name(strMapped, static_cast<std::int16_t>(nColor));
-            const CString strName(strMapped.c_str());
-            const auto itFirst = m_aOriginalNames.begin();
-            const auto itFound = std::find(itFirst, itFirst + static_cast<std::ptrdiff_t>(nCandidates), strName);
-            if (itFound == itFirst + static_cast<std::ptrdiff_t>(nCandidates))
-                continue;
-            const CFormStyle* pStyle = RecordOf(static_cast<int>(itFound - itFirst));
-            if (!pStyle)
-                continue;
-            m_spTable->set_color_style_name(MappedStyleName(pStyle->m_strName).Str(),
-                                            static_cast<std::int16_t>(nColor));
-        }
+        mapping.Apply(*m_spTable);
     }
     catch (const VX_Exception& exception)
     {

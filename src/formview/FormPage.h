@@ -29,6 +29,8 @@
 #include <utility>
 #include <vector>
 
+class CColourMappingUpdate;
+
 class CFormPage : public CFenuiTabChildDialog
 {
     DECLARE_DYNAMIC(CFormPage)
@@ -92,7 +94,7 @@ public:
     void RefreshLineweights();
     // After storing a colour-dependent table with a standard style: maps each colour
     // to its style's current name.
-    void UpdateColourMapping();
+    void UpdateColourMapping(const CColourMappingUpdate& mapping);
     // Clears the modified flag of every list item's record and the page's modified state.
     virtual void ClearModifiedFlags();
     // The main dialog keeps the page's path equal to its own, for the next Save As.
@@ -110,7 +112,6 @@ public:
 
     BOOL m_bRenamePending = FALSE;
     CString m_strRenameText;
-    std::vector<CString> m_aOriginalNames;
     UINT_PTR m_nTimer = 0;
     BOOL m_bInitialised = FALSE;
     BOOL m_bColourNumbered = FALSE;
@@ -190,15 +191,17 @@ private:
     void EnableControls(bool bEnable);
     void SetUpNumberEdits();
     void InsertListColumn();
-    // The table's object names in table order, for the colour mapping (kind 2 only).
-    void RememberOriginalNames();
+    // After a store: each record's object name is the one it was stored under.
+    void RememberObjectNames();
     int ListColumnWidth() const;
     bool ReportException(const VX_Exception& exception);
     void MarkEditorUnsaved();
     void RefreshLineweightCombo();
     bool LoadRecords(const VX_Named_Object_List<VX_Plot_Style>& styles);
     CFormStyle* LoadRecord(const VX_Plot_Style& style, int nPosition);
-    VX_Named_Object_List<VX_Plot_Style> BuildStyleList();
+    // The records as new style objects, the unlisted styles back in their places; each
+    // record's rename goes into mapping.
+    VX_Named_Object_List<VX_Plot_Style> BuildStyleList(CColourMappingUpdate& mapping);
 
     // Commands (FormPageCommands.cpp).
     void BeginListChange();

@@ -109,6 +109,7 @@ void CFormStyle::LoadFromStyle(const VX_Plot_Style& style)
     m_nEndStyle = EndOrJoinPosition(style.get_end_style());
     m_nJoinStyle = EndOrJoinPosition(style.get_join_style());
     m_nFillStyle = FillStylePosition(style.get_fill_style());
+    m_strObjectName = CString(style.get_object_name().str());
     m_strName = CString(style.get_name().str());
     m_strDescription = CString(style.get_description().str());
     m_nPen = style.get_physical_pen();

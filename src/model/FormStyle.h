@@ -32,8 +32,9 @@ public:
     CFormStyle(const CFormStyle&) = delete;
     CFormStyle& operator=(const CFormStyle&) = delete;
 
-    // Replaces the name, description, colour and property values with the style's. An
-    // exception of the style passes on; the fields read before it keep their new values.
+    // Replaces the name, description, colour and property values with the style's and
+    // remembers its object name. An exception of the style passes on; the fields read
+    // before it keep their new values.
     void LoadFromStyle(const VX_Plot_Style& style);
     // Writes the name, description, colour and property values into style; nothing for null.
     void StoreToStyle(VX_Plot_Style* style) const;
@@ -47,6 +48,9 @@ public:
     void ApplyChanges(const CFormStyle& source);
 
     int m_bModified = 0;
+    // The object name of the style the record was last loaded from or stored as; empty for
+    // a new record. Copies and merges leave it alone: it says which style a record is.
+    CString m_strObjectName;
     CString m_strName;
     CString m_strDescription;
     int m_bDescriptionValid = 1;

@@ -19,6 +19,7 @@
 #include "src/main/MainDialogMessages.h"
 #include "src/main/SharedPalette.h"
 #include "src/main/TabrixDlg.h"
+#include "src/model/ColourMappingUpdate.h"
 #include "src/model/FormStyle.h"
 #include "src/model/StyleNames.h"
 #include "src/tableview/TableContextMenu.h"
@@ -75,14 +76,6 @@ int LeadingNumber(const CString& strText)
 
 CString OnOffText(int nValue, const CString& strOn, const CString& strOff) { return nValue != 0 ? strOn : strOff; }
 
-// The object name a style is stored under: trimmed, each remaining blank made "_".
-CString ObjectNameOf(const CString& strName)
-{
-    CString strObject = strName;
-    strObject.Trim();
-    strObject.Replace(L" ", L"_");
-    return strObject;
-}
 }  // namespace
 
 CTablePage::CTablePage(const CString& strTablePath, VX_Smart_Pointer<VX_Plot_Config_Manager> spManager,
@@ -149,14 +142,6 @@ BOOL CTablePage::OnInitDialog()
     m_strOffText = ResourceText(IDS_OFF);
     m_strAutomaticText = ResourceText(IDS_AUTOMATIC);
     m_strColourPattern = ResourceText(IDS_COLOUR_NAME);
-    m_aOriginalNames.clear();
-    if (GetTableKind(m_spTable) == kTableKindColorWithNormal)
-    {
-        VX_Named_Object_List<VX_Plot_Style> styles;
-        m_spTable->get_styles(styles);
-        for (const VX_Smart_Pointer<VX_Plot_Style>& spStyle : styles)
-            m_aOriginalNames.push_back(spStyle ? CString(spStyle->get_object_name().c_str()) : CString());
-    }
     m_bInitialised = TRUE;
     return TRUE;
 }
@@ -358,24 +343,31 @@ void CTablePage::StoreStyles()
 {
     CWaitCursor wait;
     VX_Named_Object_List<VX_Plot_Style> list;
+    CColourMappingUpdate mapping;
     for (const CFormStyle* pStyle : m_aStyles)
     {
         if (!pStyle)
             continue;
-        VX_Smart_Pointer<VX_Plot_Style> spStyle(new VX_Plot_Style_Imp(ObjectNameOf(pStyle->m_strName).GetString()));
+        const CString strObjectName = MakeObjectName(pStyle->m_strName);
+        VX_Smart_Pointer<VX_Plot_Style> spStyle(new VX_Plot_Style_Imp(strObjectName.Str()));
         pStyle->StoreToStyle(spStyle.get());
         list.append(std::move(spStyle));
+        mapping.AddStoredRecord(pStyle->m_strObjectName, strObjectName);
     }
     try
     {
         m_spTable->set_styles(list);
+        for (CFormStyle* pStyle : m_aStyles)
+        {
+            if (pStyle)
+                pStyle->m_strObjectName = MakeObjectName(pStyle->m_strName);
+        }
+        UpdateColourMapping(mapping);
     }
     catch (const VX_Exception& exception)
     {
         report_exception(m_spServices, exception);
     }
-    if (GetTableKind(m_spTable) == kTableKindColorWithNormal)
-        UpdateColourMapping();
     MarkEditorUnsaved();
     SetDirty(FALSE);
 }
@@ -386,26 +378,11 @@ void CTablePage::MarkEditorUnsaved()
         pEditor->SetUnsavedChanges();
 }
 
-void CTablePage::UpdateColourMapping()
+void CTablePage::UpdateColourMapping(const CColourMappingUpdate& mapping)
 {
-    const int nNames = static_cast<int>(m_aOriginalNames.size());
     try
     {
-        for (int nColor = 1; nColor <= VX_Style_Sheet_Configuration::color_count; ++nColor)
-        {
-            VX_String strMapped;
-            m_spTable->get_color_style_name(strMapped, static_cast<std::int16_t>(nColor));
-            const CString strName(strMapped.c_str());
-            for (int j = 0; j < nNames - 1; ++j)
-            {
-                if (m_aOriginalNames[j] != strName)
-                    continue;
-                if (const CFormStyle* pStyle = GetRecord(j))
-                    m_spTable->set_color_style_name(ReplaceWhiteSpace(TrimStyleName(pStyle->m_strName)).GetString(),
-                                                    static_cast<std::int16_t>(nColor));
-                break;
-            }
-        }
+        mapping.Apply(*m_spTable);
     }
     catch (const VX_Exception& exception)
     {

@@ -30,6 +30,7 @@
 #include "src/tableview/TableColumnVisibility.h"
 #include "src/tableview/TableStyleTransfer.h"
 
+class CColourMappingUpdate;
 class CFormStyle;
 
 class CTablePage : public CFenuiTabChildDialog
@@ -147,7 +148,6 @@ protected:
 
     DECLARE_MESSAGE_MAP()
 
-    std::vector<CString> m_aOriginalNames;
     CString m_strOnText;
     CString m_strOffText;
     CString m_strAutomaticText;
@@ -174,7 +174,7 @@ private:
     void LoadStyles();
     void RebuildColumns();
     void DestroyRecords();
-    void UpdateColourMapping();
+    void UpdateColourMapping(const CColourMappingUpdate& mapping);
     void RefreshLineweights();
     // Runs the lineweight dialog from position nInitial; true when it changed the table.
     bool RunLineweightDialog(int nInitial);

@@ -57,8 +57,8 @@ TEST(SheetCommands, OneColourChangedInTheCsvIsExactlyThatChange)
     EXPECT_NE(import.output.find("1 style changed, 0 added"), std::string::npos) << import.output;
     const ToolRun diff = run_tool("diff " + quoted(before) + " " + quoted(table));
     EXPECT_EQ(diff.exitCode, 1);
-    EXPECT_EQ(diff.output, "style \"Pen 42\": colour: 255,255,255 (palette colour) -> 51,102,153 (true colour)\n"
-                           "style \"Pen 42\": colour policy: 1 (use object colour, dithered) -> 5 (style colour, "
+    EXPECT_EQ(diff.output, "style \"Pen_42\": colour: 255,255,255 (palette colour) -> 51,102,153 (true colour)\n"
+                           "style \"Pen_42\": colour policy: 1 (use object colour, dithered) -> 5 (style colour, "
                            "dithered)\n");
 }
 

@@ -145,8 +145,11 @@ TEST_F(HostEditing, ANewTableIsWrittenOnlyBySaveAndClose)
         if (table->is_color_dependent())
         {
             ASSERT_EQ(styles.count(), 255);
-            EXPECT_EQ(styles.at(0)->get_object_name(), VX_String(L"Pen 1")) << "named by the resource text";
-            EXPECT_EQ(styles.at(254)->get_object_name(), VX_String(L"Pen 255"));
+            EXPECT_EQ(styles.at(0)->get_name(), VX_String(L"Pen 1")) << "named by the resource text";
+            EXPECT_EQ(styles.at(254)->get_object_name(), VX_String(L"Pen_255"));
+            VX_String mapped;
+            table->get_color_style_name(mapped, 255);
+            EXPECT_EQ(mapped, VX_String(L"Pen_255"));
         }
         else
         {

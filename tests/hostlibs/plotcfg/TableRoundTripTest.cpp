@@ -197,11 +197,12 @@ TEST(TableRoundTrip, NewTablesHaveTheDefaults)
 
     ctb->get_styles(styles);
     ASSERT_EQ(styles.count(), 255u);
-    EXPECT_EQ(styles.at(0)->get_object_name(), VX_String(L"Pen 1"));
+    // Held under the object name the editor stores them under, so that saving renames none.
+    EXPECT_EQ(styles.at(0)->get_object_name(), VX_String(L"Pen_1"));
     EXPECT_EQ(styles.at(254)->get_name(), VX_String(L"Pen 255"));
     VX_String mapped;
     ctb->get_color_style_name(mapped, 7);
-    EXPECT_EQ(mapped, VX_String(L"Pen 7"));
+    EXPECT_EQ(mapped, VX_String(L"Pen_7"));
 
     stb->get_styles(styles);
     ASSERT_EQ(styles.count(), 1u);

@@ -5,6 +5,7 @@
 
 #include "hostlibs/plotcfg/TableReader.h"
 #include "hostlibs/plotcfg/TableWriter.h"
+#include "hostlibs/plotcfg/VX_Style_Sheet_Imp.h"
 
 namespace
 {
@@ -47,6 +48,24 @@ TEST(TableTool, NewShowAndCheckAGoodTable)
     EXPECT_EQ(show.exitCode, 0);
     EXPECT_NE(show.output.find("Pen 255"), std::string::npos);
     EXPECT_NE(show.output.find("255 styles"), std::string::npos) << show.output.substr(0, 600);
+}
+
+TEST(TableTool, CheckFailsOnColoursMappedToStylesTheTableDoesNotHold)
+{
+    CTempFolder folder;
+    const auto path = folder.path() / "mapped.ctb";
+    const auto table = VX_Style_Sheet_Imp::new_color_dependent();
+    table->set_color_style_name(L"Pen 3", 3);  // the name, not the object name
+    table->set_color_style_name(L"PEN_4", 4);  // names compare ignoring case
+    table->set_color_style_name(L"", 5);       // maps none
+    table->set_color_style_name(L"Gone", 200);
+    CTableWriter::save(*table, path.wstring());
+
+    const ToolRun check = run_tool("check " + quoted(path));
+    EXPECT_EQ(check.exitCode, 1);
+    EXPECT_EQ(check.output, path.string() + ": the colour mapping names styles the table does not hold (2 colours)\n"
+                                            "  colour 3 -> \"Pen 3\"\n"
+                                            "  colour 200 -> \"Gone\"\n");
 }
 
 TEST(TableTool, RefusesToOverwriteAndReportsABadFile)
@@ -194,11 +213,11 @@ TEST(TableTool, ShowSpellsOutCodesFoldsTheColourMappingAndListsKeptFields)
     const auto path = folder.path() / "new.ctb";
     ASSERT_EQ(run_tool("new --ctb " + quoted(path)).exitCode, 0);
     const ToolRun show = run_tool("show " + quoted(path));
-    EXPECT_TRUE(has(show, "1-255 -> Pen 1 ... Pen 255\n")) << show.output.substr(0, 2000);
+    EXPECT_TRUE(has(show, "1-255 -> Pen_1 ... Pen_255\n")) << show.output.substr(0, 2000);
     EXPECT_TRUE(has(show, "policy 1 (use object colour, dithered)"));
     EXPECT_TRUE(
         has(show, "end 4 (use object end style), join 5 (use object join style), fill 73 (use object fill style)"));
-    EXPECT_TRUE(has(show, "(object name \"Pen 7\")"));
+    EXPECT_TRUE(has(show, "7. Pen 7  (object name \"Pen_7\")"));
 
     const auto kept = folder.path() / "kept.stb";
     CTempFolder::write(kept.wstring(),

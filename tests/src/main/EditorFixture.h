@@ -79,11 +79,11 @@ inline void AddStyle(const VX_Smart_Pointer<VX_Style_Sheet_Imp>& table, const st
     table->set_styles(list);
 }
 
-// What "tabrix-table show" prints for the table file at path, as a user checks a saved table.
-inline std::string ShowTableFile(const std::wstring& path)
+// What "tabrix-table COMMAND" prints for the table file at path, as a user checks a saved table.
+inline std::string RunTableTool(const std::string& toolCommand, const std::wstring& path)
 {
 #ifdef TABRIX_TABLE_TOOL
-    const std::string command = std::string(TABRIX_TABLE_TOOL) + " show '" + WideToUtf8(path) + "' 2>&1";
+    const std::string command = std::string(TABRIX_TABLE_TOOL) + " " + toolCommand + " '" + WideToUtf8(path) + "' 2>&1";
     std::string output;
     if (FILE* pipe = popen(command.c_str(), "r"))
     {
@@ -97,6 +97,7 @@ inline std::string ShowTableFile(const std::wstring& path)
     return "(no table tool)";
 #endif
 }
+inline std::string ShowTableFile(const std::wstring& path) { return RunTableTool("show", path); }
 
 class EditorFixture : public ::testing::Test
 {
