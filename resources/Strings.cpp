@@ -18,6 +18,9 @@ const ResourceEntry kStrings[] = {
          "saved, it is kept as %2 with the extension stb. Convert it now?",
          "Diese Tabelle wird umgewandelt in: %1. Die Umwandlung kann hier nicht rückgängig gemacht "
          "werden: Sobald die Tabelle gespeichert ist, bleibt sie %2 mit der Erweiterung stb. Jetzt umwandeln?"),
+    Text(17, "\"%s\" is open in another editor. Save under another name, or close that editor first.",
+         "\"%s\" ist in einem anderen Editor geöffnet. Speichern Sie unter einem anderen Namen, oder schließen Sie "
+         "zuerst den anderen Editor."),
     Text(20, "Plot Style Table Editor - %s%s", "Plotstiltabellen-Editor - %s%s"),
     Text(21, "General", "Allgemein"),
     Text(26, "Named plot style table", "Benannte Plotstiltabelle"),

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "hostlibs/plotcfg/FileName.h"
 #include "hostlibs/plotcfg/VX_Style_Sheet_Imp.h"
 #include "hostlibs/plotcfg/VX_Style_Sheet_Source_Imp.h"
 #include "platform/base/Utf.h"
@@ -89,14 +90,6 @@ std::wstring ColorStyleName(const std::wstring& strPattern, int color)
     CString strName;
     strName.FormatMessage(strPattern.c_str(), color);
     return strName.GetString();
-}
-
-// Spellings of one file (relative, through links) give one key.
-std::wstring SameFileKey(const std::wstring& path)
-{
-    std::error_code error;
-    const std::filesystem::path canonical = std::filesystem::weakly_canonical(WideToUtf8(path), error);
-    return error ? path : Utf8ToWide(canonical.string());
 }
 
 std::wstring TabTitle(HWND tab, int index)
@@ -208,7 +201,7 @@ int CEditorHost::OpenModeless(const std::vector<std::wstring>& paths, int& opene
             continue;
         }
         CascadeNewEditor(opened);
-        m_openEditors[editor] = OpenEditor{SameFileKey(path), GetActiveWindow()};
+        m_openEditors[editor] = OpenEditor{CFileName::same_file_key(path), GetActiveWindow()};
         ++opened;
     }
     return status;
@@ -217,7 +210,7 @@ int CEditorHost::OpenModeless(const std::vector<std::wstring>& paths, int& opene
 // Two editors on one file would each save over the other's work.
 bool CEditorHost::BringForwardIfOpen(const std::wstring& path)
 {
-    const std::wstring key = SameFileKey(path);
+    const std::wstring key = CFileName::same_file_key(path);
     for (const auto& [editor, open] : m_openEditors)
     {
         if (open.strFile != key)

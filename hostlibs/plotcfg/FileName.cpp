@@ -2,6 +2,8 @@
 
 #include "src/service/VX_String.h"
 
+#include <filesystem>
+
 namespace
 {
 constexpr char32_t escaped_byte_base = 0xDC80;
@@ -74,4 +76,14 @@ std::string CFileName::to_display(std::wstring_view text)
     std::string bytes;
     append_bytes(text, bytes, true);
     return bytes;
+}
+
+std::wstring CFileName::same_file_key(std::wstring_view name)
+{
+    const std::string bytes = to_bytes(name);
+    if (bytes.empty())
+        return std::wstring(name);
+    std::error_code error;
+    const std::filesystem::path canonical = std::filesystem::weakly_canonical(bytes, error);
+    return error ? std::wstring(name) : from_bytes(canonical.string());
 }

@@ -15,4 +15,8 @@ public:
     static std::string to_bytes(std::wstring_view name);
     // The same for messages: such characters become '?'.
     static std::string to_display(std::wstring_view text);
+    // One key for every spelling of a file (relative, with "." or "..", through links),
+    // also of one that does not exist yet: two paths name the same file when their keys
+    // are equal. A name no file can have is its own key.
+    static std::wstring same_file_key(std::wstring_view name);
 };

@@ -354,7 +354,7 @@ void CFormPage::ShowContextMenu(CPoint point)
 void CFormPage::OnSaveAs()
 {
     const CString strOldPath = m_strTablePath;
-    if (!ChooseSaveAsPath(m_spTable, m_spServices, m_strTablePath))
+    if (!ChooseSaveAsPath(CTabrixDlg::FromPage(this), m_spTable, m_spServices, m_strTablePath))
         return;
     ApplyEditRecord();
     StoreStyleList();

@@ -298,6 +298,9 @@ void CGeneralPage::OnConvertClicked()
                         parts.GetFileName().GetString(), kNamedExtension);
     if (FileCanBeRead(strCandidate) && !ChooseConvertedPath(strCandidate))
         return;
+    if (const CTabrixDlg* pEditor = CTabrixDlg::FromPage(this);
+        pEditor && pEditor->RefuseFileOfAnotherEditor(strCandidate))
+        return;
 
     m_strTablePath = strCandidate;
     if (CWnd* pMainDialog = GetParent())

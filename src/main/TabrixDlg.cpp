@@ -1,5 +1,6 @@
 #include "src/main/TabrixDlg.h"
 
+#include "hostlibs/plotcfg/FileName.h"
 #include "hostlibs/regkit/HelpViewer.h"
 #include "hostlibs/regkit/Profile.h"
 #include "platform/dlg/MessageBox.h"
@@ -33,6 +34,7 @@ enum : UINT
     IDS_EDITOR_TITLE = 11,
     IDS_BAD_FILE_NAME = 12,
     IDS_UNSAVED_CHANGES = 14,
+    IDS_OPEN_IN_ANOTHER_EDITOR = 17,
     IDS_WINDOW_TITLE = 20,
     IDS_GENERAL_TAB = 21,
     IDS_NAMED_FILTER = 41,
@@ -50,7 +52,8 @@ enum : int
 };
 
 constexpr const wchar_t* kHelpTopic = L"PlotStyleTableEditorDialog";
-constexpr unsigned int kBadNameFlags = 0x10;  // OK, error icon
+constexpr unsigned int kBadNameFlags = 0x10;        // OK, error icon
+constexpr unsigned int kOpenElsewhereFlags = 0x30;  // OK, warning icon
 constexpr int kColorDependentStyleCount = 255;
 
 // Resizing of the Table View's and the Form View's controls (control, flags, percentage).
@@ -265,6 +268,23 @@ void CTabrixDlg::SetTablePath(const CString& strPath)
     ShowTitle();
 }
 
+bool CTabrixDlg::RefuseFileOfAnotherEditor(const CString& strPath) const
+{
+    const std::wstring strKey = CFileName::same_file_key(strPath.Str());
+    for (HWND hWnd = ::GetTopWindow(nullptr); hWnd; hWnd = ::GetWindow(hWnd, GW_HWNDNEXT))
+    {
+        const auto* pOther = DYNAMIC_DOWNCAST(CTabrixDlg, CWnd::FromHandlePermanent(hWnd));
+        if (!pOther || pOther == this || CFileName::same_file_key(pOther->m_strTablePath.Str()) != strKey)
+            continue;
+        CString strMessage;
+        strMessage.Format(ResourceText(IDS_OPEN_IN_ANOTHER_EDITOR).GetString(), strPath.GetString());
+        m_spServices->message_box(strMessage.GetString(), ResourceText(IDS_EDITOR_TITLE).GetString(),
+                                  kOpenElsewhereFlags, 0);
+        return true;
+    }
+    return false;
+}
+
 void CTabrixDlg::ShowTitle()
 {
     if (!m_hWnd)
@@ -276,7 +296,7 @@ void CTabrixDlg::ShowTitle()
     SetWindowText(strTitle);
 }
 
-bool ChooseSaveAsPath(VX_Smart_Pointer<VX_Style_Sheet_Configuration> spTable,
+bool ChooseSaveAsPath(const CTabrixDlg* pEditor, VX_Smart_Pointer<VX_Style_Sheet_Configuration> spTable,
                       VX_Smart_Pointer<VX_Thin_Plot_Config_Manager> spServices, CString& strPath)
 {
     const CPathParts parts(strPath);
@@ -299,6 +319,8 @@ bool ChooseSaveAsPath(VX_Smart_Pointer<VX_Style_Sheet_Configuration> spTable,
         spServices->message_box(strMessage.GetString(), ResourceText(IDS_EDITOR_TITLE).GetString(), kBadNameFlags, 0);
         return false;
     }
+    if (pEditor && pEditor->RefuseFileOfAnotherEditor(dialog.GetPathName()))
+        return false;
     strPath = dialog.GetPathName();
     return true;
 }

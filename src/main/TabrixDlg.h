@@ -67,6 +67,10 @@ public:
     void SetUnsavedChanges() { m_bUnsavedChanges = true; }
     bool HasUnsavedChangesFlag() const { return m_bUnsavedChanges; }
 
+    // True, once the user was told, when another editor of this process has the file at
+    // strPath open: saving there would overwrite that editor's table, and it this one's.
+    bool RefuseFileOfAnotherEditor(const CString& strPath) const;
+
     const CString& GetTablePath() const { return m_strTablePath; }
     const VX_Smart_Pointer<VX_Style_Sheet_Configuration>& GetTable() const { return m_spTable; }
     int GetMode() const { return m_nMode; }
@@ -109,7 +113,8 @@ private:
 
 // The save-as file dialog of the style pages' Save As: offers "ctb" for a colour-dependent
 // table of exactly 255 styles and "stb" otherwise. True with strPath set to the chosen
-// full path; false on Cancel or a name of another extension (refused with a message
-// through the services object), strPath unchanged.
-bool ChooseSaveAsPath(VX_Smart_Pointer<VX_Style_Sheet_Configuration> spTable,
+// full path; false on Cancel, a name of another extension (refused with a message
+// through the services object) or a file another editor than pEditor has open, strPath
+// unchanged.
+bool ChooseSaveAsPath(const CTabrixDlg* pEditor, VX_Smart_Pointer<VX_Style_Sheet_Configuration> spTable,
                       VX_Smart_Pointer<VX_Thin_Plot_Config_Manager> spServices, CString& strPath);

@@ -670,11 +670,13 @@ void CTablePage::RefreshLineweights()
 void CTablePage::OnSaveAs()
 {
     CString strPath = m_strTablePath;
-    if (!ChooseSaveAsPath(m_spTable, m_spServices, strPath))
+    if (!ChooseSaveAsPath(CTabrixDlg::FromPage(this), m_spTable, m_spServices, strPath))
+        return;
+    StoreStyles();
+    // A failed save has been reported; the editor keeps its old path and stays unsaved.
+    if (!SaveSTY(strPath.GetString(), m_spManager, m_spTable, m_spServices))
         return;
     m_strTablePath = strPath;
-    StoreStyles();
-    SaveSTY(m_strTablePath.GetString(), m_spManager, m_spTable, m_spServices);
     if (CWnd* pMain = GetParent())
         pMain->SendMessage(WM_TABRIX_SET_TABLE_PATH, 0, reinterpret_cast<LPARAM>(m_strTablePath.GetString()));
 }

@@ -268,7 +268,7 @@ TEST_F(TabrixDlgTest, SaveAsOffersCtbOnlyForAColourTableOf255StylesAndRefusesOth
             r.Press(VK_RETURN);
         });
         const std::size_t boxesBefore = m_spServices->message_boxes().size();
-        const bool accepted = ChooseSaveAsPath(table, m_spServices, path);
+        const bool accepted = ChooseSaveAsPath(nullptr, table, m_spServices, path);
         EXPECT_EQ(offeredName, L"original") << c.what;
         if (c.chosen)
         {
@@ -297,7 +297,7 @@ TEST_F(TabrixDlgTest, CancellingSaveAsKeepsThePath)
     const VX_Smart_Pointer<VX_Style_Sheet_Configuration> table(TableOf(false, 1));
     CString path = PathOf("kept.stb").c_str();
     robot.OnModal(L"Save As", [](HWND, Robot& r) { r.Press(VK_ESCAPE); });
-    EXPECT_FALSE(ChooseSaveAsPath(table, m_spServices, path));
+    EXPECT_FALSE(ChooseSaveAsPath(nullptr, table, m_spServices, path));
     EXPECT_EQ(path, PathOf("kept.stb").c_str());
 }
 

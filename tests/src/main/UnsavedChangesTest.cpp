@@ -128,6 +128,35 @@ TEST_F(UnsavedChanges, AFailedSaveStaysUnsavedWhileAnUntouchedSecondEditorOpensA
     EXPECT_EQ(ReadTable(first)->get_table_description(), VX_String(L"First"));
 }
 
+TEST_F(UnsavedChanges, AFailedSaveAsOnEitherStylePageKeepsThePathAndTheChanges)
+{
+    constexpr int kSaveAs = 1203, kStyleList = 1312;
+    const std::wstring first = WriteNamed("first.stb", L"First");
+    CTabrixDlg* editor = OpenModeless(first, VX_Smart_Pointer<VX_Plot_Config_Manager>(new FailingManager));
+    ASSERT_NE(editor, nullptr);
+    EditAndLeaveGeneral(editor, L"First, edited");
+    robot.OnModal(L"Save As", [](HWND, Robot& r) {
+        r.Type(L"elsewhere.stb");
+        r.Press(VK_RETURN);
+    });
+    for (int tab : {CTabrixDlg::kTabTableView, CTabrixDlg::kTabFormView})
+    {
+        ClickTab(editor->m_hWnd, tab, robot);
+        robot.Advance(50);
+        HWND page = GetParent(PageControl(editor->m_hWnd, tab == CTabrixDlg::kTabFormView ? kStyleList : kSaveAs));
+        robot.ClickControl(page, kSaveAs);
+        EXPECT_EQ(std::wstring(editor->GetTablePath().GetString()), first) << tab;
+        EXPECT_TRUE(editor->HasUnsavedChangesFlag()) << tab;
+    }
+    EXPECT_EQ(m_spServices->reports().size(), 2u) << "each failure is reported";
+    AnswerQuestion(first, IDNO);
+    robot.ClickControl(editor->m_hWnd, IDCANCEL);
+    EXPECT_EQ(m_questions, 1) << "Cancel still asks";
+    ASSERT_EQ(TakeEndMessage()->wParam, kCloseCancelled);
+    EndEditor(editor, kCloseCancelled);
+    EXPECT_TRUE(robot.Unanswered().empty());
+}
+
 TEST_F(UnsavedChanges, APageMarksItsOwnEditorOnly)
 {
     const std::wstring first = WriteNamed("first.stb", L"First");
