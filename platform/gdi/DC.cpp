@@ -904,13 +904,7 @@ void CDC::FrameRect(LPCRECT rect, CBrush* brush)
     if (r.IsRectEmpty())
         return;
     const Rasterizer::Paint paint = PaintOf(*brush);
-    const CRect s = ToSurface(r);
-    Draw([&](Rasterizer& raster) {
-        raster.FillRect(CRect(s.left, s.top, s.right, s.top + 1), paint);
-        raster.FillRect(CRect(s.left, s.bottom - 1, s.right, s.bottom), paint);
-        raster.FillRect(CRect(s.left, s.top + 1, s.left + 1, s.bottom - 1), paint);
-        raster.FillRect(CRect(s.right - 1, s.top + 1, s.right, s.bottom - 1), paint);
-    });
+    Draw([&](Rasterizer& raster) { raster.FrameRect(ToSurface(r), paint); });
 }
 
 void CDC::Draw3dRect(LPCRECT rect, COLORREF topLeft, COLORREF bottomRight)

@@ -148,6 +148,35 @@ inline void BlendCoverageRow(std::uint32_t* out, const std::uint8_t* coverage, i
     }
 }
 
+// One row of a solid fill. Cell backgrounds and frame edges are thousands of short rows a
+// repaint, so the row is written in four-word stores unrolled by four with one overlapping
+// store for the rest, and the one-pixel rows of vertical edges skip the vector set-up.
+inline void FillRow(std::uint32_t* out, int count, std::uint32_t pixel)
+{
+#if defined(__SSE2__)
+    if (count >= 4)
+    {
+        const __m128i four = _mm_set1_epi32(static_cast<int>(pixel));
+        auto store = [&](int at) { _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at), four); };
+        int i = 0;
+        for (; i + 16 <= count; i += 16)
+        {
+            store(i);
+            store(i + 4);
+            store(i + 8);
+            store(i + 12);
+        }
+        for (; i + 4 <= count; i += 4)
+            store(i);
+        if (i < count)
+            store(count - 4);
+        return;
+    }
+#endif
+    for (int i = 0; i < count; ++i)
+        out[i] = pixel;
+}
+
 inline void ThresholdCoverageRow(std::uint32_t* out, const std::uint8_t* coverage, int count, std::uint32_t pixel)
 {
     for (int i = 0; i < count; ++i)
@@ -182,9 +211,12 @@ bool Rasterizer::Visible(int x, int y) const { return m_clip.Contains(x, y); }
 
 void Rasterizer::FillRect(const CRect& rect, std::uint32_t pixel)
 {
+    const std::ptrdiff_t stride = m_surface.Width();
     ForEachVisible(rect, [&](const CRect& piece) {
-        for (int y = piece.top; y < piece.bottom; ++y)
-            std::fill(m_surface.Row(y) + piece.left, m_surface.Row(y) + piece.right, pixel);
+        std::uint32_t* row = m_surface.Row(piece.top) + piece.left;
+        const int count = piece.Width();
+        for (int y = piece.top; y < piece.bottom; ++y, row += stride)
+            FillRow(row, count, pixel);
     });
 }
 
@@ -203,6 +235,39 @@ void Rasterizer::FillRect(const CRect& rect, const Paint& paint)
             std::uint32_t* row = m_surface.Row(y);
             for (int x = piece.left; x < piece.right; ++x)
                 paint.At(x, y, row[x]);
+        }
+    });
+}
+
+void Rasterizer::FrameRect(const CRect& rect, const Paint& paint)
+{
+    if (rect.IsRectEmpty() || paint.kind == Paint::Kind::None)
+        return;
+    if (paint.kind != Paint::Kind::Solid)
+    {
+        FillRect(CRect(rect.left, rect.top, rect.right, rect.top + 1), paint);
+        FillRect(CRect(rect.left, rect.bottom - 1, rect.right, rect.bottom), paint);
+        FillRect(CRect(rect.left, rect.top + 1, rect.left + 1, rect.bottom - 1), paint);
+        FillRect(CRect(rect.right - 1, rect.top + 1, rect.right, rect.bottom - 1), paint);
+        return;
+    }
+    // Solid frames go row by row, both side pixels of a row together: a cell's frame then
+    // costs one pass over its rows instead of two, and the same pixels come out.
+    const std::ptrdiff_t stride = m_surface.Width();
+    ForEachVisible(rect, [&](const CRect& piece) {
+        const bool left = piece.left == rect.left, right = piece.right == rect.right;
+        std::uint32_t* row = m_surface.Row(piece.top);
+        for (int y = piece.top; y < piece.bottom; ++y, row += stride)
+        {
+            if (y == rect.top || y == rect.bottom - 1)
+            {
+                FillRow(row + piece.left, piece.Width(), paint.color);
+                continue;
+            }
+            if (left)
+                row[rect.left] = paint.color;
+            if (right)
+                row[rect.right - 1] = paint.color;
         }
     });
 }

@@ -57,6 +57,8 @@ public:
 
     void FillRect(const CRect& rect, std::uint32_t pixel);
     void FillRect(const CRect& rect, const Paint& paint);
+    // The one-pixel border just inside `rect`.
+    void FrameRect(const CRect& rect, const Paint& paint);
     void XorRect(const CRect& rect, std::uint32_t mask);
     void Plot(int x, int y, std::uint32_t pixel);
     void XorPlot(int x, int y, std::uint32_t mask);

@@ -66,4 +66,34 @@ TEST(RasterizerTest, GlyphRunStaysInsideClipAndLimit)
     EXPECT_TRUE(inkInside);
 }
 
+// Fills and frames of every small size, cut by a two-piece clip, against the pixels one
+// Plot each would set: wide rows, short rows, tails and clipped edges must all agree.
+TEST(RasterizerTest, SolidFillsAndFramesSetExactlyTheirClippedPixels)
+{
+    Region clip(CRect(1, 0, 13, 40));
+    clip.Union(CRect(17, 2, 40, 38));
+    Rasterizer::Paint paint;
+    paint.kind = Rasterizer::Paint::Kind::Solid;
+    paint.color = 0x102030;
+    const std::uint32_t paper = 0xFFFFFF;
+    for (int width = 0; width <= 22; ++width)
+        for (int height : {0, 1, 2, 3, 9})
+            for (int left : {0, 3, 12, 15})
+            {
+                const CRect rect(left, 1, left + width, 1 + height);
+                Surface filled(40, 40, paper), framed(40, 40, paper), want(40, 40, paper);
+                Rasterizer fill(filled, clip), frame(framed, clip), plot(want, clip);
+                fill.FillRect(rect, paint);
+                frame.FrameRect(rect, paint);
+                for (int y = rect.top; y < rect.bottom; ++y)
+                    for (int x = rect.left; x < rect.right; ++x)
+                        plot.Plot(x, y, paint.color);
+                ASSERT_EQ(filled.Pixels(), want.Pixels()) << "fill " << width << "x" << height << " at " << left;
+                for (int y = rect.top + 1; y < rect.bottom - 1; ++y)
+                    for (int x = rect.left + 1; x < rect.right - 1; ++x)
+                        want.SetPixel(x, y, paper);
+                ASSERT_EQ(framed.Pixels(), want.Pixels()) << "frame " << width << "x" << height << " at " << left;
+            }
+}
+
 }  // namespace
