@@ -44,6 +44,19 @@ OpenTexts OpenDialogTexts()
     return {L"Open Plot Style Table", kEnglishFilter};
 }
 
+// The question when a new table's file has appeared since the editor started on it.
+std::wstring ReplaceAppearedFileQuestion(const std::wstring& path)
+{
+    if (GetUserLanguage().language == L"de")
+        return L"\"" + path +
+               L"\" ist inzwischen vorhanden: Die Datei wurde angelegt, nachdem diese neue Tabelle begonnen wurde. "
+               L"Durch die neue Tabelle ersetzen?\n\nMit Nein bleibt die Datei erhalten und der Editor geöffnet; mit "
+               L"Speichern unter lässt sich die neue Tabelle unter einem anderen Namen sichern.";
+    return L"\"" + path +
+           L"\" has appeared since this new table was started. Replace that file with the new table?\n\nNo keeps "
+           L"the file and the editor open; Save As can write the new table under another name.";
+}
+
 void Echo(const std::wstring& caption, const std::wstring& text)
 {
     std::fprintf(stderr, "tabrix: %s: %s\n", WideToUtf8(caption).c_str(), WideToUtf8(text).c_str());
@@ -79,8 +92,10 @@ std::string FileNameOfTitle(std::wstring title)
     return name.empty() ? "tab" : WideToUtf8(name);
 }
 
-// The resource text that names the styles of a new colour-dependent table.
+// The resource texts that name the styles of a new colour-dependent table and the editor.
 constexpr UINT kIdsColorStyleName = 90;
+constexpr UINT kIdsEditorTitle = 11;
+constexpr unsigned int kReplaceQuestionFlags = MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2;
 
 // Only a text with the number's insert gives each style a name of its own.
 std::wstring ColorStyleName(const std::wstring& strPattern, int color)
@@ -141,6 +156,12 @@ int CEditorHost::EditNew(const std::wstring& path)
             ? VX_Style_Sheet_Imp::new_color_dependent([&](int color) { return ColorStyleName(strStyleName, color); })
             : VX_Style_Sheet_Imp::new_named();
     VX_Smart_Pointer<VX_Style_Sheet_Configuration> spConfiguration(spTable);
+    // Checked at start only: a file made there since must not be overwritten unasked.
+    const std::wstring strCaption = m_module.Text(kIdsEditorTitle);
+    m_spManager->GuardNewFile(path, [this, strCaption](const std::wstring& strFile) {
+        return m_spServices->message_box(ReplaceAppearedFileQuestion(strFile), strCaption, kReplaceQuestionFlags, 0) ==
+               IDYES;
+    });
     return ReportModalResult(
         Open(path, true, VX_Smart_Pointer<VX_Style_Sheet_Source>(new VX_Style_Sheet_Source_Imp(spConfiguration))));
 }

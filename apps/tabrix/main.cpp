@@ -56,8 +56,9 @@ std::string LowerExtension(const std::string& path)
     return extension;
 }
 
-// A new table is only checked here: the editor starts on it in memory and Save & Close
-// writes it, so that Cancel leaves nothing behind.
+// A new table is checked here: the editor starts on it in memory and Save & Close writes
+// it, so that Cancel leaves nothing behind (and asks before replacing a file that appeared
+// there meanwhile).
 bool CanCreateTable(const std::string& path)
 {
     const std::string extension = LowerExtension(path);

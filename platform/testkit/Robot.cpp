@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/base/Color.h"
 #include "platform/base/Utf.h"
@@ -320,6 +321,8 @@ void Robot::Advance(int ms)
 
 void Robot::Pump()
 {
+    if (m_answerDepth > 0)
+        m_pumpedInAnswer = true;
     MSG msg;
     for (int guard = 0; guard < 1000000; ++guard)
     {
@@ -385,8 +388,15 @@ bool Robot::AnswerModal(ModalLoopInfo& loop)
             continue;
         ++m_answersRun;
         ++m_answerDepth;
-        it->answer(hwnd, *this);
+        // A copy: an answer that registers answers of its own may move the list it is in.
+        const Answer answer = it->answer;
+        const bool pumpedBefore = std::exchange(m_pumpedInAnswer, false);
+        answer(hwnd, *this);
         --m_answerDepth;
+        // An answer that pumped may have ended its window there: the loop must look at it
+        // again before it asks for more.
+        if (std::exchange(m_pumpedInAnswer, pumpedBefore))
+            PostMessage(nullptr, WM_NULL, 0, 0);
         return true;
     }
     m_unanswered.push_back(title);

@@ -105,6 +105,7 @@ private:
     std::vector<HWND> m_cancelled;
     int m_answersRun = 0;
     int m_answerDepth = 0;  // inside an answer, input is queued for the running loop
+    bool m_pumpedInAnswer = false;
     std::int64_t m_lastPress = -1000000;
 };
 

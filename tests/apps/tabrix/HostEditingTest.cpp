@@ -5,6 +5,8 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,7 @@
 #include "platform/ctl/Header.h"
 #include "platform/ctl/MenuTesting.h"
 #include "platform/ctl/TabControl.h"
+#include "platform/dlg/MessageBox.h"
 #include "platform/ole/DragLoop.h"
 #include "platform/testkit/Robot.h"
 #include "platform/win/WinApi.h"
@@ -157,6 +160,41 @@ TEST_F(HostEditing, ANewTableIsWrittenOnlyBySaveAndClose)
             EXPECT_EQ(styles.at(0)->get_object_name(), VX_String(L"Normal"));
         }
     }
+    EXPECT_TRUE(robot.Unanswered().empty());
+}
+
+// The file did not exist when the new table was started; one made there since is the
+// user's to replace or keep, and keeping it keeps the editor and its table.
+TEST_F(HostEditing, SaveAndCloseOfANewTableAsksBeforeReplacingAFileThatAppearedMeanwhile)
+{
+    const fs::path file = m_folder / "appeared.ctb";
+    const std::string theirs = "made by someone else\n";
+    std::vector<std::wstring> questions;
+    robot.OnModal(TitleFor(file), [&](HWND dialog, Robot& r) {
+        std::ofstream(file, std::ios::binary) << theirs;
+        for (int answer : {IDNO, IDYES})
+        {
+            r.OnModal(L"Plot Style Table Editor", [&, answer](HWND box, Robot& rr) {
+                questions.push_back(GetWindowTextString(GetDlgItem(box, kMessageBoxTextId)));
+                rr.ClickControl(box, answer);
+            });
+            r.ClickControl(dialog, IDOK);
+            r.Pump();  // inside an answer, input waits for the loop: the question comes now
+            if (answer == IDNO)
+            {
+                EXPECT_TRUE(IsWindowVisible(dialog)) << "the editor stays open";
+                std::ifstream in(file, std::ios::binary);
+                EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), theirs) << "the file is kept";
+            }
+        }
+    });
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(m_host->EditNew(Wide(file)), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), file.string() + ": saved\n");
+    ASSERT_EQ(questions.size(), 2u);
+    EXPECT_NE(questions[0].find(L"\"" + Wide(file) + L"\" has appeared since this new table was started."),
+              std::wstring::npos);
+    EXPECT_EQ(CTableReader::read(Wide(file))->styles().count(), 255u) << "replaced once the user said so";
     EXPECT_TRUE(robot.Unanswered().empty());
 }
 
