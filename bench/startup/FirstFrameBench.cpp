@@ -1,6 +1,9 @@
 // From starting the tabrix program on a table to its first complete frame on the screen
 // (an X server such as Xvfb): the program prints the monotonic clock at that moment
-// (--time-first-frame) and closes. Skips when there is no screen.
+// (--time-first-frame) and closes. Beside it the same start with fontconfig's whole
+// configuration loaded first, as the font look-up did before it had a quick path. Skips
+// when there is no screen. Under Xvfb, from a Release build folder:
+//   xvfb-run -a -s "-screen 0 1280x900x24" bin/bench_startup --benchmark_repetitions=5
 #include <benchmark/benchmark.h>
 
 #include <poll.h>
@@ -14,6 +17,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <vector>
 
 extern char** environ;
 
@@ -45,8 +49,21 @@ std::string ReadAll(int fd, std::chrono::milliseconds limit)
     }
 }
 
+// Ours plus, when asked, fontconfig's own configuration named outright: a configuration
+// named in the environment is used whole.
+std::vector<std::string> ChildEnvironment(bool wholeFontConfiguration)
+{
+    std::vector<std::string> variables;
+    for (char** v = environ; *v; ++v)
+        if (!wholeFontConfiguration || std::string(*v).rfind("FONTCONFIG_FILE=", 0) != 0)
+            variables.emplace_back(*v);
+    if (wholeFontConfiguration)
+        variables.emplace_back("FONTCONFIG_FILE=fonts.conf");
+    return variables;
+}
+
 // One start of the program; nullopt when it showed no frame (the X server refused it).
-std::optional<Run> StartOnce(const std::string& table)
+std::optional<Run> StartOnce(const std::string& table, std::vector<std::string>& environment)
 {
     int out[2];
     if (pipe(out) != 0)
@@ -58,9 +75,13 @@ std::optional<Run> StartOnce(const std::string& table)
     posix_spawn_file_actions_addclose(&actions, out[1]);
     std::string program = TABRIX_PROGRAM, flag = "--time-first-frame", file = table;
     char* argv[] = {program.data(), flag.data(), file.data(), nullptr};
+    std::vector<char*> envp;
+    for (std::string& variable : environment)
+        envp.push_back(variable.data());
+    envp.push_back(nullptr);
     pid_t pid = 0;
     const auto started = std::chrono::steady_clock::now();
-    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ);
+    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, envp.data());
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
     if (spawned != 0)
@@ -85,7 +106,7 @@ std::optional<Run> StartOnce(const std::string& table)
     return Run{shown - started, usage.ru_maxrss};
 }
 
-void FirstFrame(benchmark::State& state, const char* example)
+void FirstFrame(benchmark::State& state, const char* example, bool wholeFontConfiguration)
 {
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
     {
@@ -93,13 +114,14 @@ void FirstFrame(benchmark::State& state, const char* example)
         return;
     }
     const std::string table = std::string(TABRIX_EXAMPLES) + "/" + example;
+    std::vector<std::string> environment = ChildEnvironment(wholeFontConfiguration);
     long peakRssKb = 0;
     for (auto _ : state)
     {
         std::optional<Run> run;
         // An X server may refuse a connection now and then: try again.
         for (int attempt = 0; attempt < 5 && !run; ++attempt)
-            run = StartOnce(table);
+            run = StartOnce(table, environment);
         if (!run)
         {
             state.SkipWithError("the program showed no frame in five starts");
@@ -110,11 +132,15 @@ void FirstFrame(benchmark::State& state, const char* example)
     }
     state.counters["peak_rss_mb"] = static_cast<double>(peakRssKb) / 1024.0;
 }
-BENCHMARK_CAPTURE(FirstFrame, color_table, "all-black-seven-lineweights.ctb")
+BENCHMARK_CAPTURE(FirstFrame, color_table, "all-black-seven-lineweights.ctb", false)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(10);
-BENCHMARK_CAPTURE(FirstFrame, named_table, "drafting-line-styles.stb")
+BENCHMARK_CAPTURE(FirstFrame, color_table_whole_font_configuration, "all-black-seven-lineweights.ctb", true)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
+BENCHMARK_CAPTURE(FirstFrame, named_table, "drafting-line-styles.stb", false)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(10);
