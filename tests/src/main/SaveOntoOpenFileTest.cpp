@@ -80,6 +80,13 @@ TEST_F(SaveOntoOpenFile, SaveAsOntoAnotherEditorsFileIsRefusedOnEitherPage)
         EXPECT_EQ(FileBytes(PathOf("second.stb")), secondBytes) << tab;
     }
 
+    // A link to the file is the file.
+    fs::create_symlink(m_folder / "second.stb", m_folder / "alias.stb");
+    m_messages.clear();
+    SaveAs(pFirst, CTabrixDlg::kTabTableView, L"alias.stb");
+    EXPECT_EQ(m_messages.size(), 1u) << "through a link";
+    EXPECT_EQ(FileBytes(PathOf("second.stb")), secondBytes);
+
     // Once the second editor holds another file, its old one is free, and its new one is not.
     SaveAs(pSecond, CTabrixDlg::kTabFormView, L"third.stb");
     ASSERT_EQ(std::wstring(pSecond->GetTablePath().GetString()), PathOf("third.stb"));
