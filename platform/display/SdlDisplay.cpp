@@ -80,7 +80,9 @@ void SdlDisplay::SetCursorImage(UINT key, const Surface& image, const std::vecto
 }
 bool SdlDisplay::WaitForInput(std::optional<std::int64_t> timeoutMs)
 {
-    if (m_windowShown && m_onFirstFrame)
+    // A wait of no time is a timer falling due, not the window system resting.
+    const bool waits = !timeoutMs || *timeoutMs > 0;
+    if (m_windowShown && m_onFirstFrame && waits)
     {
         const auto callback = std::move(m_onFirstFrame);
         m_onFirstFrame = nullptr;

@@ -36,8 +36,8 @@ public:
 
     // Pixels handed to the screen so far, for measuring presents.
     std::int64_t PixelsSent() const;
-    // Called once, when the window system first waits for input after a window was shown:
-    // all it painted until then is on the screen. The wait after it returns at once, so
+    // Called once, when the window system first waits for input after a window was shown,
+    // with no timer due: all it painted until then is on the screen. The wait after it returns at once, so
     // that messages the callback posts are handled.
     void OnFirstFrame(std::function<void()> callback);
 
