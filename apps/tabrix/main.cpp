@@ -141,6 +141,8 @@ void ReportFirstFrameAndClose()
     std::fflush(stdout);
     if (HWND active = GetActiveWindow())
         PostMessage(GetAncestor(active, GA_ROOTOWNER), WM_CLOSE);
+    else
+        PostQuitMessage(0);  // no window to close: the loops end all the same
 }
 
 int Usage(const char* problem)
