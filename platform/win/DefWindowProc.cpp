@@ -285,6 +285,7 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
             w->style |= WS_VISIBLE;
         else
             w->style &= ~WS_VISIBLE;
+        Painting::ChildPlaced(w);
         return 0;
     case WM_CLOSE:
         DestroyWindow(hwnd);

@@ -27,6 +27,35 @@ bool Overlap(const CRect& a, const CRect& b)
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
+// Clips region by the visible siblings above child that overlap it; parentClient places the
+// parent's client coordinates in the region's. Only a subtraction can empty the region, so
+// only then is it looked at.
+void SubtractSiblingsAbove(Region& region, const Window& parent, const Window& child, CPoint parentClient)
+{
+    if (const auto above = parent.childGrid.OverlapsAbove(parent, child))
+    {
+        for (const CRect& r : *above)
+        {
+            region.Subtract(r + parentClient);
+            if (region.IsEmpty())
+                return;
+        }
+        return;
+    }
+    // The rectangle first: most siblings miss, and then their style is never read.
+    const CRect own = child.rect;
+    for (const Window* s : parent.children)
+    {
+        if (s == &child)
+            break;
+        if (!Overlap(s->rect, own) || !s->IsVisibleFlag())
+            continue;
+        region.Subtract(s->rect + parentClient);
+        if (region.IsEmpty())
+            return;
+    }
+}
+
 bool PaintSuppressed(const Window* w)
 {
     // Hidden or redraw-off windows (WM_SETREDRAW clears WS_VISIBLE) paint nothing.
@@ -145,19 +174,7 @@ Region Painting::VisibleRegion(const Window* w, bool clientOnly)
         region.Intersect(CRect(parentClient, p->clientRect.Size()));
         if ((cur->style & WS_CLIPSIBLINGS) && !region.IsEmpty())
         {
-            // The rectangle first: most siblings miss, and then their style is never read. Only a
-            // subtraction can empty the region, so only then is it looked at.
-            const CRect own = cur->rect;
-            for (const Window* s : p->children)
-            {
-                if (s == cur)
-                    break;
-                if (!Overlap(s->rect, own) || !s->IsVisibleFlag())
-                    continue;
-                region.Subtract(s->rect + parentClient);
-                if (region.IsEmpty())
-                    break;
-            }
+            SubtractSiblingsAbove(region, *p, *cur, parentClient);
         }
         cur = p;
     }
@@ -445,6 +462,7 @@ BOOL ScrollWindow(HWND hwnd, int dx, int dy, const RECT* scroll, const RECT*)
         return TRUE;
     // Moved children draw themselves at their new place; a parent that clips its children
     // would not reach them.
+    w->childGrid.MarkStale();
     for (Window* c : w->children)
     {
         c->rect.OffsetRect(dx, dy);

@@ -15,8 +15,16 @@ public:
     // w's child list changed order or length: its clean prefix is no longer known.
     static void ChildrenChanged(Window* w)
     {
-        if (w)
-            w->cleanChildren = 0;
+        if (!w)
+            return;
+        w->cleanChildren = 0;
+        w->childGrid.MarkStale();
+    }
+    // w's rectangle or visibility changed: its parent's grid of children no longer holds.
+    static void ChildPlaced(Window* w)
+    {
+        if (w && w->IsChild() && w->parent)
+            w->parent->childGrid.MarkStale();
     }
     static void Validate(Window* w, const CRect* rect);
     // The whole window, its frame and every descendant need drawing.

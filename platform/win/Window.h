@@ -7,6 +7,7 @@
 
 #include "platform/base/Rect.h"
 #include "platform/gdi/Region.h"
+#include "platform/win/ChildGrid.h"
 #include "platform/win/WinApi.h"
 
 class Surface;
@@ -48,6 +49,8 @@ struct Window
     // not. Kept by Painting so that finding the next window to paint skips clean parts.
     bool subtreeWork = false;
     std::size_t cleanChildren = 0;
+    // The children filed by position for clipping siblings; a cache, so filled in by readers.
+    mutable ChildGrid childGrid;
 
     std::unique_ptr<Surface> surface;  // top-level windows only
     bool destroying = false;

@@ -24,14 +24,16 @@ void SendSizeMove(Window* w, bool sized, bool moved)
         SendMessage(hwnd, WM_MOVE, 0, MAKELPARAM(static_cast<WORD>(w->rect.left), static_cast<WORD>(w->rect.top)));
 }
 
-void Reorder(Window* w, HWND insertAfter)
+// True when a child's place among its siblings changed.
+bool Reorder(Window* w, HWND insertAfter)
 {
     if (!w->IsChild())
     {
         WindowRegistry::Get().RaiseTopLevel(w);
-        return;
+        return false;
     }
     auto& list = w->parent->children;
+    const auto oldPlace = std::find(list.begin(), list.end(), w) - list.begin();
     Painting::ChildrenChanged(w->parent);
     std::erase(list, w);
     if (insertAfter == HWND_BOTTOM)
@@ -47,6 +49,7 @@ void Reorder(Window* w, HWND insertAfter)
         auto it = std::find_if(list.begin(), list.end(), [&](Window* c) { return c->handle == insertAfter; });
         list.insert(it == list.end() ? list.begin() : it + 1, w);
     }
+    return std::find(list.begin(), list.end(), w) - list.begin() != oldPlace;
 }
 
 }  // namespace
@@ -65,6 +68,8 @@ bool WindowManager::ApplyWindowPos(Window* w, WINDOWPOS& pos)
         Painting::ExposeArea(w, oldScreen);
 
     w->rect = newRect;
+    if (newRect != oldRect)
+        Painting::ChildPlaced(w);
     if (sized || (pos.flags & SWP_FRAMECHANGED))
     {
         NCCALCSIZE_PARAMS params;
@@ -78,12 +83,16 @@ bool WindowManager::ApplyWindowPos(Window* w, WINDOWPOS& pos)
         if (w->surface && sized)
             w->surface->Resize(std::max(1, newRect.Width()), std::max(1, newRect.Height()));
     }
-    if (!(pos.flags & SWP_NOZORDER))
-        Reorder(w, pos.hwndInsertAfter);
+    // A child lowered under siblings leaves its pixels where they now lie on top.
+    if (!(pos.flags & SWP_NOZORDER) && Reorder(w, pos.hwndInsertAfter) && wasVisible && !moved && !sized &&
+        !(pos.flags & (SWP_NOREDRAW | SWP_HIDEWINDOW)))
+        Painting::ExposeArea(w, oldScreen);
     if (pos.flags & SWP_SHOWWINDOW)
         w->style |= WS_VISIBLE;
     if (pos.flags & SWP_HIDEWINDOW)
         w->style &= ~WS_VISIBLE;
+    if (pos.flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW))
+        Painting::ChildPlaced(w);
     const bool nowVisible = IsShown(w);
 
     if (!w->IsChild() && (moved || sized))

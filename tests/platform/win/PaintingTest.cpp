@@ -1,8 +1,11 @@
 // Invalidation, WM_PAINT and clipping, checked on the pixels the windows leave.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "TestWindow.h"
 #include "platform/base/Color.h"
+#include "platform/gdi/Surface.h"
 #include "platform/testkit/MessageRecorder.h"
 #include "platform/testkit/Robot.h"
 
@@ -171,6 +174,129 @@ TEST(Painting, LaterWorkAnywhereInTheTreeIsStillPainted)
     // A child destroyed between paints leaves the others findable.
     DestroyWindow(kids[0]);
     EXPECT_EQ(paintsOf(kids[2], [&] { InvalidateRect(kids[2], nullptr, TRUE); }), 1u);
+}
+
+// Many overlapping siblings that clip each other, each in its own colour: after every
+// change, and after repainting everything, each pixel shows the topmost visible child over
+// it (the parent where there is none), as the window tree says at that moment. Enough
+// children that their positions are looked up rather than scanned, and one spanning most.
+class ClippedSiblings : public ::testing::Test
+{
+protected:
+    static constexpr int kCount = 48;
+
+    void SetUp() override
+    {
+        top = MakeTestWindow(CRect(0, 0, 300, 200), nullptr, WS_CLIPCHILDREN, {}, kRed);
+        for (int i = 0; i < kCount; ++i)
+        {
+            const int x = (i % 8) * 34, y = (i / 8) * 30;
+            Add(i == 20 ? CRect(30, 20, 250, 170) : CRect(x, y, x + 44, y + 38), WS_CLIPSIBLINGS);
+        }
+        robot.Pump();
+    }
+
+    HWND Add(const CRect& rect, DWORD style)
+    {
+        const COLORREF colour = RGB(8 + 4 * colours.size(), 250 - 4 * colours.size(), (37 * colours.size()) % 256);
+        HWND child = MakeTestWindow(rect, top, style, {}, colour, static_cast<int>(colours.size()) + 1);
+        colours[child] = colour;
+        kids.push_back(child);
+        return child;
+    }
+
+    // The visible children in Z order, topmost first, in the parent's client coordinates.
+    std::vector<std::pair<CRect, COLORREF>> Stack() const
+    {
+        std::vector<std::pair<CRect, COLORREF>> stack;
+        CPoint client(0, 0);
+        ClientToScreen(top, &client);
+        for (HWND c = GetWindow(top, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
+        {
+            RECT r;
+            GetWindowRect(c, &r);
+            if (IsWindowVisible(c))
+                stack.emplace_back(CRect(r) - client, colours.at(c));
+        }
+        return stack;
+    }
+
+    static COLORREF Expected(const std::vector<std::pair<CRect, COLORREF>>& stack, CPoint p)
+    {
+        for (const auto& [rect, colour] : stack)
+            if (rect.PtInRect(p))
+                return colour;
+        return kRed;
+    }
+
+    // Checks the picture as the change left it (unless the platform leaves stale pixels on
+    // purpose), then once more after everything is drawn again.
+    void ExpectPicture(const char* step, bool asLeft = true)
+    {
+        for (const bool full : {false, true})
+        {
+            if (!full && !asLeft)
+                continue;
+            if (full)
+                RedrawWindow(top, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+            robot.Pump();
+            const auto shot = robot.Capture(top);
+            RECT window;
+            GetWindowRect(top, &window);
+            CPoint origin(0, 0);
+            ClientToScreen(top, &origin);
+            origin -= CRect(window).TopLeft();
+            const auto stack = Stack();
+            int wrong = 0;
+            for (int y = 0; y < 200; ++y)
+                for (int x = 0; x < 300; ++x)
+                    if (PixelToColor(shot->GetPixel(origin.x + x, origin.y + y)) != Expected(stack, CPoint(x, y)) &&
+                        ++wrong <= 3)
+                        ADD_FAILURE() << step << (full ? " (repainted)" : "") << " at " << x << "," << y;
+            if (wrong)
+                return;
+        }
+    }
+
+    Robot robot;
+    HWND top = nullptr;
+    std::vector<HWND> kids;
+    std::map<HWND, COLORREF> colours;
+};
+
+TEST_F(ClippedSiblings, EachPixelShowsTheTopmostChildThroughMovesRestacksHidesAndDestroys)
+{
+    ExpectPicture("created");
+    SetWindowPos(kids[9], nullptr, 100, 60, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    ExpectPicture("moved over others");
+    SetWindowPos(kids[40], nullptr, 0, 0, 90, 70, SWP_NOMOVE | SWP_NOZORDER);
+    ExpectPicture("resized");
+    SetWindowPos(kids[47], HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    ExpectPicture("raised to the top");
+    SetWindowPos(kids[20], HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    ExpectPicture("big one lowered to the bottom");
+    SetWindowPos(kids[30], kids[2], 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    ExpectPicture("placed after another");
+    ShowWindow(kids[12], SW_HIDE);
+    ExpectPicture("hidden");
+    ShowWindow(kids[12], SW_SHOWNA);
+    ExpectPicture("shown again");
+    SendMessage(kids[13], WM_SETREDRAW, FALSE, 0);
+    ExpectPicture("redraw off", false);  // its pixels stay until something draws there
+    SendMessage(kids[13], WM_SETREDRAW, TRUE, 0);
+    ExpectPicture("redraw on", false);  // nor is it drawn again by itself
+    DestroyWindow(kids[3]);
+    DestroyWindow(kids[27]);
+    ExpectPicture("destroyed");
+    Add(CRect(60, 40, 160, 120), WS_CLIPSIBLINGS);
+    ExpectPicture("created at the bottom");
+    ShowWindow(Add(CRect(10, 10, 120, 90), WS_CLIPSIBLINGS), SW_HIDE);
+    ExpectPicture("created hidden");
+    ShowWindow(kids.back(), SW_SHOWNA);
+    SetWindowPos(kids.back(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    ExpectPicture("shown on top");
+    ScrollWindow(top, 17, 11, nullptr, nullptr);
+    ExpectPicture("scrolled");
 }
 
 }  // namespace
