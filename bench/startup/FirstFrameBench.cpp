@@ -1,8 +1,9 @@
 // From starting the tabrix program on a table to its first complete frame on the screen
 // (an X server such as Xvfb): the program prints the monotonic clock at that moment
-// (--time-first-frame) and closes. Beside it the same start with fontconfig's whole
-// configuration loaded first, as the font look-up did before it had a quick path. Skips
-// when there is no screen. Under Xvfb, from a Release build folder:
+// (--time-first-frame) and closes. Beside it the same start without two cuts, each and
+// both: with fontconfig's whole configuration loaded first, and with Xlib's compose table
+// parsed instead of read from our cache (run the bench as a user, not root, to see that
+// one). Skips when there is no screen. Under Xvfb, from a Release build folder:
 //   xvfb-run -a -s "-screen 0 1280x900x24" bin/bench_startup --benchmark_repetitions=5
 #include <benchmark/benchmark.h>
 
@@ -49,16 +50,20 @@ std::string ReadAll(int fd, std::chrono::milliseconds limit)
     }
 }
 
-// Ours plus, when asked, fontconfig's own configuration named outright: a configuration
-// named in the environment is used whole.
-std::vector<std::string> ChildEnvironment(bool wholeFontConfiguration)
+// Ours, with the variables given (NAME=VALUE) set.
+std::vector<std::string> ChildEnvironment(const std::vector<std::string>& assignments)
 {
+    auto assigned = [&](const std::string& variable) {
+        for (const std::string& assignment : assignments)
+            if (variable.rfind(assignment.substr(0, assignment.find('=') + 1), 0) == 0)
+                return true;
+        return false;
+    };
     std::vector<std::string> variables;
     for (char** v = environ; *v; ++v)
-        if (!wholeFontConfiguration || std::string(*v).rfind("FONTCONFIG_FILE=", 0) != 0)
+        if (!assigned(*v))
             variables.emplace_back(*v);
-    if (wholeFontConfiguration)
-        variables.emplace_back("FONTCONFIG_FILE=fonts.conf");
+    variables.insert(variables.end(), assignments.begin(), assignments.end());
     return variables;
 }
 
@@ -106,7 +111,7 @@ std::optional<Run> StartOnce(const std::string& table, std::vector<std::string>&
     return Run{shown - started, usage.ru_maxrss};
 }
 
-void FirstFrame(benchmark::State& state, const char* example, bool wholeFontConfiguration)
+void FirstFrame(benchmark::State& state, const char* example, const std::vector<std::string>& assignments)
 {
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
     {
@@ -114,7 +119,7 @@ void FirstFrame(benchmark::State& state, const char* example, bool wholeFontConf
         return;
     }
     const std::string table = std::string(TABRIX_EXAMPLES) + "/" + example;
-    std::vector<std::string> environment = ChildEnvironment(wholeFontConfiguration);
+    std::vector<std::string> environment = ChildEnvironment(assignments);
     long peakRssKb = 0;
     for (auto _ : state)
     {
@@ -132,17 +137,24 @@ void FirstFrame(benchmark::State& state, const char* example, bool wholeFontConf
     }
     state.counters["peak_rss_mb"] = static_cast<double>(peakRssKb) / 1024.0;
 }
-BENCHMARK_CAPTURE(FirstFrame, color_table, "all-black-seven-lineweights.ctb", false)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(10);
-BENCHMARK_CAPTURE(FirstFrame, color_table_whole_font_configuration, "all-black-seven-lineweights.ctb", true)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(10);
-BENCHMARK_CAPTURE(FirstFrame, named_table, "drafting-line-styles.stb", false)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(10);
+// A font configuration named in the environment is used whole; Xlib parses the compose
+// table again when the cache is no folder (it never caches for root).
+const std::string kWholeFontConfiguration = "FONTCONFIG_FILE=fonts.conf";
+const std::string kNoComposeCache = "XCOMPOSECACHE=/dev/null";
+
+void FirstFrameCases(benchmark::internal::Benchmark* bench)
+{
+    bench->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+}
+BENCHMARK_CAPTURE(FirstFrame, color_table, "all-black-seven-lineweights.ctb", {})->Apply(FirstFrameCases);
+BENCHMARK_CAPTURE(FirstFrame, color_table_whole_font_configuration, "all-black-seven-lineweights.ctb",
+                  {kWholeFontConfiguration})
+    ->Apply(FirstFrameCases);
+BENCHMARK_CAPTURE(FirstFrame, color_table_no_compose_cache, "all-black-seven-lineweights.ctb", {kNoComposeCache})
+    ->Apply(FirstFrameCases);
+BENCHMARK_CAPTURE(FirstFrame, color_table_without_both, "all-black-seven-lineweights.ctb",
+                  {kWholeFontConfiguration, kNoComposeCache})
+    ->Apply(FirstFrameCases);
+BENCHMARK_CAPTURE(FirstFrame, named_table, "drafting-line-styles.stb", {})->Apply(FirstFrameCases);
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "platform/base/Utf.h"
+#include "platform/display/ComposeCache.h"
 #include "platform/display/SdlKeyMap.h"
 #include "platform/gdi/Surface.h"
 #include "platform/win/Input.h"
@@ -393,6 +394,7 @@ SdlScreen::SdlScreen() : m_state(std::make_unique<State>())
     // Plain framebuffers: a software OpenGL renderer would cost threads, memory and a
     // copy of the whole window on every present.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    UseComposeCache();
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(std::string("cannot open the screen (") + SDL_GetError() +
                                  "); is a desktop session running and DISPLAY set?");
