@@ -66,7 +66,7 @@ const FontFace::Glyph& FontFace::LoadGlyph(wchar_t c)
         glyph.top = slot->bitmap_top;
         glyph.width = static_cast<int>(bitmap.width);
         glyph.height = static_cast<int>(bitmap.rows);
-        glyph.coverage.resize(static_cast<std::size_t>(glyph.width) * glyph.height);
+        glyph.coverage.resize(static_cast<std::size_t>(glyph.width) * glyph.height + kCoverageSlack);
         for (int y = 0; y < glyph.height; ++y)
             std::memcpy(glyph.coverage.data() + static_cast<std::size_t>(y) * glyph.width,
                         bitmap.buffer + static_cast<std::ptrdiff_t>(y) * bitmap.pitch, glyph.width);

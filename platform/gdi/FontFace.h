@@ -24,8 +24,11 @@ public:
         int top = 0;   // from the baseline up to the image's top edge
         int width = 0;
         int height = 0;
+        // width x height bytes, then kCoverageSlack zero bytes: blending loads whole
+        // vectors, and the slack lets it do so on the last rows as well.
         std::vector<std::uint8_t> coverage;
     };
+    static constexpr std::size_t kCoverageSlack = 8;
 
     // Throws std::runtime_error when FreeType cannot open the file.
     FontFace(FT_LibraryRec_* library, const std::string& file, int pixelEm);

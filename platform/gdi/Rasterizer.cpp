@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
 #include "platform/gdi/GdiDefs.h"
+#include "platform/gdi/GlyphBlend.h"
 
 namespace
 {
@@ -81,72 +81,6 @@ private:
     std::size_t m_index = 0;
     int m_step = 0;
 };
-
-// (s * a + d * (255 - a) + 127) / 255 in every channel, exactly, without a division:
-// red and blue share one multiply, and (t + (t >> 8)) >> 8 is t / 255 rounded for the
-// sums that can occur here.
-inline std::uint32_t Blend(std::uint32_t dst, std::uint32_t src, unsigned alpha)
-{
-    const unsigned inv = 255 - alpha;
-    std::uint32_t rb = (src & 0xFF00FF) * alpha + (dst & 0xFF00FF) * inv + 0x800080;
-    std::uint32_t g = (src & 0xFF00) * alpha + (dst & 0xFF00) * inv + 0x8000;
-    rb = ((rb + ((rb >> 8) & 0xFF00FF)) >> 8) & 0xFF00FF;
-    g = ((g + ((g >> 8) & 0xFF00)) >> 8) & 0xFF00;
-    return rb | g;
-}
-
-#if defined(__SSE2__)
-// Blend, four pixels at once in 16-bit lanes: every sum fits, so the result is the same
-// to the bit. No and full coverage keep the pixel and take the colour as they are.
-inline void BlendCoverageFour(std::uint32_t* out, const std::uint8_t* coverage, std::uint32_t pixel)
-{
-    std::uint32_t four;
-    std::memcpy(&four, coverage, sizeof four);
-    const __m128i zero = _mm_setzero_si128();
-    __m128i alpha = _mm_cvtsi32_si128(static_cast<int>(four));
-    alpha = _mm_unpacklo_epi8(alpha, alpha);
-    alpha = _mm_unpacklo_epi16(alpha, alpha);
-    const __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out));
-    const __m128i src = _mm_set1_epi32(static_cast<int>(pixel));
-    const __m128i src16 = _mm_unpacklo_epi8(src, zero);
-    auto mix = [&](__m128i a16, __m128i d16) {
-        const __m128i inv = _mm_sub_epi16(_mm_set1_epi16(255), a16);
-        __m128i t = _mm_add_epi16(_mm_mullo_epi16(src16, a16), _mm_mullo_epi16(d16, inv));
-        t = _mm_add_epi16(t, _mm_set1_epi16(128));
-        return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
-    };
-    __m128i blended = _mm_packus_epi16(mix(_mm_unpacklo_epi8(alpha, zero), _mm_unpacklo_epi8(dst, zero)),
-                                       mix(_mm_unpackhi_epi8(alpha, zero), _mm_unpackhi_epi8(dst, zero)));
-    blended = _mm_and_si128(blended, _mm_set1_epi32(0x00FFFFFF));
-    const __m128i full = _mm_cmpeq_epi8(alpha, _mm_set1_epi8(-1));
-    const __m128i none = _mm_cmpeq_epi8(alpha, zero);
-    blended = _mm_or_si128(_mm_and_si128(full, src), _mm_andnot_si128(full, blended));
-    blended = _mm_or_si128(_mm_and_si128(none, dst), _mm_andnot_si128(none, blended));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), blended);
-}
-#endif
-
-inline void BlendCoverageRow(std::uint32_t* out, const std::uint8_t* coverage, int count, std::uint32_t pixel)
-{
-    int i = 0;
-#if defined(__SSE2__)
-    for (; i + 4 <= count; i += 4)
-        BlendCoverageFour(out + i, coverage + i, pixel);
-#endif
-    for (; i < count; ++i)
-    {
-        // Most coverage is none or full: those pixels cost a test, not a blend.
-        const unsigned a = coverage[i];
-        if (a == 0)
-            continue;
-        if (a == 255)
-        {
-            out[i] = pixel;
-            continue;
-        }
-        out[i] = Blend(out[i], pixel, a);
-    }
-}
 
 // One row of a solid fill. Cell backgrounds and frame edges are thousands of short rows a
 // repaint, so the row is written in four-word stores unrolled by four with one overlapping
@@ -420,14 +354,15 @@ void Rasterizer::DrawCoverage(const CRect& box, const CRect& piece, const FontFa
     const std::uint8_t* coverage =
         glyph.coverage.data() + static_cast<std::size_t>(piece.top - box.top) * glyph.width + (piece.left - box.left);
     const int count = piece.Width();
-    for (int y = piece.top; y < piece.bottom; ++y, coverage += glyph.width)
+    std::uint32_t* out = m_surface.Row(piece.top) + piece.left;
+    if (!binary)
     {
-        std::uint32_t* out = m_surface.Row(y) + piece.left;
-        if (binary)
-            ThresholdCoverageRow(out, coverage, count, pixel);
-        else
-            BlendCoverageRow(out, coverage, count, pixel);
+        const GlyphBlend::Coverage source{coverage, glyph.width, glyph.coverage.data() + glyph.coverage.size()};
+        GlyphBlend::Rows({out, m_surface.Width()}, source, count, piece.Height(), pixel);
+        return;
     }
+    for (int y = piece.top; y < piece.bottom; ++y, coverage += glyph.width, out += m_surface.Width())
+        ThresholdCoverageRow(out, coverage, count, pixel);
 }
 
 void Rasterizer::DrawGlyph(int penX, int baselineY, const FontFace::Glyph& glyph, std::uint32_t pixel, bool binary,
