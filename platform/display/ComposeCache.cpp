@@ -24,24 +24,34 @@ bool MakePrivateFolder(const std::string& path)
 {
     if (mkdir(path.c_str(), 0700) == 0)
         return true;
-    struct stat info
-    {};
+    struct stat info = {};
     return errno == EEXIST && stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 }  // namespace
 
-std::string UseComposeCache()
+ComposeCache::ComposeCache()
 {
     if (const char* chosen = std::getenv(kVariable); chosen && *chosen)
-        return chosen;
+    {
+        m_folder = chosen;
+        return;
+    }
     const std::string home = CacheHome();
     if (home.empty())
-        return {};
+        return;
     const std::string ours = home + "/tabrix";
     const std::string folder = ours + "/compose";
     if (!MakePrivateFolder(home) || !MakePrivateFolder(ours) || !MakePrivateFolder(folder))
-        return {};
-    setenv(kVariable, folder.c_str(), 0);
-    return folder;
+        return;
+    if (setenv(kVariable, folder.c_str(), 1) != 0)
+        return;
+    m_folder = folder;
+    m_named = true;
+}
+
+ComposeCache::~ComposeCache()
+{
+    if (m_named)
+        unsetenv(kVariable);
 }

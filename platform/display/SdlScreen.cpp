@@ -394,8 +394,12 @@ SdlScreen::SdlScreen() : m_state(std::make_unique<State>())
     // Plain framebuffers: a software OpenGL renderer would cost threads, memory and a
     // copy of the whole window on every present.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    UseComposeCache();
-    if (SDL_Init(SDL_INIT_VIDEO) != 0)
+    int initialised = 0;
+    {
+        const ComposeCache composeCache;  // for the input method SDL opens now
+        initialised = SDL_Init(SDL_INIT_VIDEO);
+    }
+    if (initialised != 0)
         throw std::runtime_error(std::string("cannot open the screen (") + SDL_GetError() +
                                  "); is a desktop session running and DISPLAY set?");
     // Without a desktop SDL falls back to drivers that show nothing and deliver no input:

@@ -60,7 +60,7 @@ protected:
     fs::path m_folder;
 };
 
-TEST_F(ComposeCacheTest, OurFolderIsMadePrivateUnderTheCacheHomeAndNamedForXlib)
+TEST_F(ComposeCacheTest, OurFolderIsMadePrivateUnderTheCacheHomeAndNamedForXlibWhileTheCacheLives)
 {
     const std::string xdg = (m_folder / "xdg").string(), home = (m_folder / "home").string();
     struct Case
@@ -79,11 +79,14 @@ TEST_F(ComposeCacheTest, OurFolderIsMadePrivateUnderTheCacheHomeAndNamedForXlib)
     {
         SCOPED_TRACE(c.expected);
         CacheEnvironment environment(nullptr, c.xdgCacheHome, home.c_str());
-        EXPECT_EQ(UseComposeCache(), c.expected);
-        const char* named = std::getenv("XCOMPOSECACHE");
-        EXPECT_EQ(named ? named : "", c.expected);
-        struct stat info
-        {};
+        {
+            const ComposeCache cache;
+            EXPECT_EQ(cache.Folder(), c.expected);
+            const char* named = std::getenv("XCOMPOSECACHE");
+            EXPECT_EQ(named ? named : "", c.expected);
+        }
+        EXPECT_EQ(std::getenv("XCOMPOSECACHE"), nullptr);
+        struct stat info = {};
         ASSERT_EQ(stat(c.expected.c_str(), &info), 0);
         EXPECT_TRUE(S_ISDIR(info.st_mode));
         EXPECT_EQ(info.st_mode & 0777, 0700u);
@@ -94,13 +97,17 @@ TEST_F(ComposeCacheTest, TheUsersChoiceStandsAndWithoutAHomeNothingIsNamed)
 {
     {
         CacheEnvironment environment("/somewhere/chosen", (m_folder / "xdg").c_str(), m_folder.c_str());
-        EXPECT_EQ(UseComposeCache(), "/somewhere/chosen");
+        {
+            const ComposeCache cache;
+            EXPECT_EQ(cache.Folder(), "/somewhere/chosen");
+        }
         EXPECT_STREQ(std::getenv("XCOMPOSECACHE"), "/somewhere/chosen");
         EXPECT_FALSE(fs::exists(m_folder / "xdg"));
     }
     {
         CacheEnvironment environment(nullptr, nullptr, nullptr);
-        EXPECT_EQ(UseComposeCache(), "");
+        const ComposeCache cache;
+        EXPECT_EQ(cache.Folder(), "");
         EXPECT_EQ(std::getenv("XCOMPOSECACHE"), nullptr);
     }
     {
@@ -110,7 +117,8 @@ TEST_F(ComposeCacheTest, TheUsersChoiceStandsAndWithoutAHomeNothingIsNamed)
         ASSERT_NE(file, nullptr);
         std::fclose(file);
         CacheEnvironment environment(nullptr, (m_folder / "xdg").c_str(), nullptr);
-        EXPECT_EQ(UseComposeCache(), "");
+        const ComposeCache cache;
+        EXPECT_EQ(cache.Folder(), "");
         EXPECT_EQ(std::getenv("XCOMPOSECACHE"), nullptr);
         EXPECT_TRUE(fs::is_regular_file(m_folder / "xdg" / "tabrix" / "compose"));
     }
