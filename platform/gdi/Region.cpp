@@ -5,11 +5,11 @@
 namespace
 {
 
-// Scratch lists swapped with a region's own: once warmed up, operations on small
-// regions allocate nothing.
-std::vector<CRect>& Scratch()
+// Where an operation builds its result before the region adopts it; long lists trade
+// storage with it, so that cutting large regions allocates nothing once warmed up either.
+RectList& Scratch()
 {
-    thread_local std::vector<CRect> scratch;
+    thread_local RectList scratch;
     scratch.clear();
     return scratch;
 }
@@ -44,7 +44,7 @@ long long Region::Area() const
     return area;
 }
 
-void Region::AppendDifference(const CRect& a, const CRect& b, std::vector<CRect>& out)
+void Region::AppendDifference(const CRect& a, const CRect& b, RectList& out)
 {
     const CRect overlap = a & b;
     if (overlap.IsRectEmpty())
@@ -75,18 +75,19 @@ void Region::Union(const RECT& rect)
         m_rects.push_back(added);
         return;
     }
-    thread_local std::vector<CRect> pieces, rest;
-    pieces.assign(1, added);
+    thread_local RectList pieces, rest;
+    pieces.clear();
+    pieces.push_back(added);
     for (const CRect& existing : m_rects)
     {
         rest.clear();
         for (const CRect& piece : pieces)
             AppendDifference(piece, existing, rest);
-        pieces.swap(rest);
+        pieces.Adopt(rest);
         if (pieces.empty())
             return;
     }
-    m_rects.insert(m_rects.end(), pieces.begin(), pieces.end());
+    m_rects.append(pieces);
 }
 
 void Region::Union(const Region& other)
@@ -107,7 +108,7 @@ void Region::Intersect(const RECT& rect)
         if (!overlap.IsRectEmpty())
             m_rects[kept++] = overlap;
     }
-    m_rects.resize(kept);
+    m_rects.truncate(kept);
 }
 
 void Region::Intersect(const Region& other)
@@ -115,7 +116,7 @@ void Region::Intersect(const Region& other)
     if (&other == this)
         return;
     // Both lists are disjoint, so the pairwise overlaps are disjoint as well.
-    std::vector<CRect>& kept = Scratch();
+    RectList& kept = Scratch();
     for (const CRect& a : m_rects)
         for (const CRect& b : other.m_rects)
         {
@@ -123,7 +124,7 @@ void Region::Intersect(const Region& other)
             if (!overlap.IsRectEmpty())
                 kept.push_back(overlap);
         }
-    m_rects.swap(kept);
+    m_rects.Adopt(kept);
 }
 
 void Region::Subtract(const RECT& rect)
@@ -136,10 +137,10 @@ void Region::Subtract(const RECT& rect)
         overlaps = overlaps || !(r & cut).IsRectEmpty();
     if (!overlaps)
         return;
-    std::vector<CRect>& rest = Scratch();
+    RectList& rest = Scratch();
     for (const CRect& r : m_rects)
         AppendDifference(r, cut, rest);
-    m_rects.swap(rest);
+    m_rects.Adopt(rest);
 }
 
 void Region::Subtract(const Region& other)
@@ -168,8 +169,10 @@ void Region::SubtractAll(std::span<const CRect> cuts)
         return;
     }
     std::vector<CRect> kept;
-    AppendCutWithin(Bounds(), m_rects, std::vector<CRect>(cuts.begin(), cuts.end()), kept);
-    m_rects.swap(kept);
+    AppendCutWithin(Bounds(), std::vector<CRect>(m_rects.begin(), m_rects.end()),
+                    std::vector<CRect>(cuts.begin(), cuts.end()), kept);
+    m_rects.clear();
+    m_rects.append(kept);
 }
 
 void Region::AppendCutWithin(const CRect& area, std::vector<CRect> rects, std::vector<CRect> cuts,

@@ -3,9 +3,11 @@
 #include <vector>
 
 #include "platform/base/Rect.h"
+#include "platform/gdi/RectList.h"
 
 // A set of pixels kept as disjoint, non-empty rectangles (right and bottom exclusive).
-// Used for update regions and clipping; the rectangle lists stay short in practice.
+// Used for update regions and clipping; the rectangle lists stay short in practice, and
+// short ones live inside the region.
 class Region
 {
 public:
@@ -13,7 +15,7 @@ public:
     explicit Region(const RECT& rect);
 
     bool IsEmpty() const { return m_rects.empty(); }
-    const std::vector<CRect>& Rects() const { return m_rects; }
+    std::span<const CRect> Rects() const { return m_rects; }
     CRect Bounds() const;
     bool Contains(const POINT& p) const;
     bool Contains(int x, int y) const;
@@ -37,10 +39,10 @@ public:
 
 private:
     // Appends the parts of `a` outside `b`.
-    static void AppendDifference(const CRect& a, const CRect& b, std::vector<CRect>& out);
+    static void AppendDifference(const CRect& a, const CRect& b, RectList& out);
     // Appends to `out` the part of `rects` inside `area` and outside every cut.
     static void AppendCutWithin(const CRect& area, std::vector<CRect> rects, std::vector<CRect> cuts,
                                 std::vector<CRect>& out);
 
-    std::vector<CRect> m_rects;
+    RectList m_rects;
 };
