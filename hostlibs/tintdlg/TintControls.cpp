@@ -25,7 +25,7 @@ void RegisterOne(LPCWSTR name, WNDPROC proc, UINT style)
 
 // The classes' procedures live in this library: they must not outlive it.
 const bool kUnregisteredOnUnload = [] {
-    RegisterModuleEntry([](HMODULE, bool attach) {
+    RegisterModuleEntry([](HMODULE, bool attach, void*) {
         if (!attach)
             UnregisterTintControls();
     });

@@ -31,22 +31,27 @@ CWinApp::CWinApp(LPCTSTR lpszAppName) : m_pszAppName(lpszAppName)
     m_moduleState.instance = module;
     m_moduleState.resources = module;
     Apps()[&m_moduleState] = this;
-    RegisterModuleEntry([this](HMODULE loaded, bool attach) {
-        if (attach)
-            Attach(loaded);
-        else
-            Detach();
-    });
+    RegisterModuleEntry(&CWinApp::OnModuleEntry, this);
+}
+
+void CWinApp::OnModuleEntry(HMODULE module, bool attach, void* app)
+{
+    if (attach)
+        static_cast<CWinApp*>(app)->Attach(module);
+    else
+        static_cast<CWinApp*>(app)->Detach();
 }
 
 CWinApp::~CWinApp() { Apps().erase(&m_moduleState); }
 
 void CWinApp::Attach(HMODULE module)
 {
+    // A module loaded again without being unmapped in between comes with a new handle;
+    // resources that were its own follow it.
+    if (!m_moduleState.resources || m_moduleState.resources == m_moduleState.instance)
+        m_moduleState.resources = module;
     m_hInstance = module;
     m_moduleState.instance = module;
-    if (!m_moduleState.resources)
-        m_moduleState.resources = module;
     m_attached = true;
     ScopedModuleState state(&m_moduleState);
     m_started = InitInstance() != FALSE;

@@ -35,6 +35,7 @@ public:
     bool IsStarted() const { return m_started; }
 
 private:
+    static void OnModuleEntry(HMODULE module, bool attach, void* app);
     void Attach(HMODULE module);
     void Detach();
 

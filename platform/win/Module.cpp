@@ -6,6 +6,7 @@
 #include <climits>
 #include <filesystem>
 #include <list>
+#include <map>
 #include <vector>
 
 #include "platform/base/Utf.h"
@@ -33,6 +34,21 @@ ModuleRecord& ProgramRecord()
 
 ModuleRecord* g_loading = nullptr;
 bool g_attachRefused = false;
+
+// The entries of libraries still mapped after their last free, by path.
+std::map<std::string, std::vector<ModuleEntry>>& ResidentEntries()
+{
+    static std::map<std::string, std::vector<ModuleEntry>> entries;
+    return entries;
+}
+
+bool IsMapped(const std::string& path)
+{
+    void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD);
+    if (handle)
+        dlclose(handle);
+    return handle != nullptr;
+}
 
 // "name.dll" becomes "libname.so" in the program's folder, or in lib/tabrix beside the
 // program's bin folder once installed; a path is taken as it is.
@@ -105,23 +121,28 @@ HMODULE LoadLibrary(LPCWSTR name)
     ModuleRecord& rec = Modules().back();
     rec.path = Utf8ToWide(path);
     rec.pathUtf8 = path;
+    const bool stayedMapped = IsMapped(path);
     ModuleRecord* previous = g_loading;
     g_loading = &rec;
     rec.handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     g_loading = previous;
+    auto kept = ResidentEntries().extract(path);
     if (!rec.handle)
     {
         rec.error = dlerror();
         Modules().pop_back();
         return nullptr;
     }
+    // Still mapped since its last free: no static object was constructed to register.
+    if (stayedMapped && kept && rec.entries.empty())
+        rec.entries = std::move(kept.mapped());
     rec.refs = 1;
     const HMODULE handle = reinterpret_cast<HMODULE>(&rec);
     const bool outerRefused = g_attachRefused;
     g_attachRefused = false;
-    for (auto& entry : rec.entries)
+    for (const ModuleEntry& entry : rec.entries)
     {
-        entry(handle, true);
+        entry.function(handle, true, entry.context);
         if (g_attachRefused)
             break;
     }
@@ -147,11 +168,13 @@ BOOL FreeLibrary(HMODULE module)
         return TRUE;
     // Detach in reverse order of attaching.
     for (auto it = rec->entries.rbegin(); it != rec->entries.rend(); ++it)
-        (*it)(module, false);
-    // The entries' code lives in the module: they must be gone before it is.
-    rec->entries.clear();
+        it->function(module, false, it->context);
+    std::vector<ModuleEntry> entries = std::move(rec->entries);
+    const std::string path = rec->pathUtf8;
     dlclose(rec->handle);
     Modules().remove_if([rec](const ModuleRecord& m) { return &m == rec; });
+    if (IsMapped(path))
+        ResidentEntries()[path] = std::move(entries);
     return TRUE;
 }
 
@@ -181,10 +204,10 @@ std::wstring GetModuleFileNameOf(HMODULE module)
     return rec ? rec->path : std::wstring();
 }
 
-void RegisterModuleEntry(ModuleEntry entry)
+void RegisterModuleEntry(ModuleEntryFn entry, void* context)
 {
     ModuleRecord* rec = g_loading ? g_loading : &ProgramRecord();
-    rec->entries.push_back(std::move(entry));
+    rec->entries.push_back(ModuleEntry{entry, context});
 }
 
 void RunProgramModuleEntries(bool attach)
@@ -193,13 +216,13 @@ void RunProgramModuleEntries(bool attach)
     const HMODULE handle = reinterpret_cast<HMODULE>(&rec);
     if (attach)
     {
-        for (auto& entry : rec.entries)
-            entry(handle, true);
+        for (const ModuleEntry& entry : rec.entries)
+            entry.function(handle, true, entry.context);
     }
     else
     {
         for (auto it = rec.entries.rbegin(); it != rec.entries.rend(); ++it)
-            (*it)(handle, false);
+            it->function(handle, false, it->context);
     }
 }
 

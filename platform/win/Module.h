@@ -2,7 +2,6 @@
 // Modules over dlopen. A module may register entries (its application object does) that
 // run after it is loaded and before it is unloaded; a module's resources are found
 // through the table it exports as "TabrixResourceTable".
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,11 +21,20 @@ std::wstring ProgramFolder();
 // build folder) and lib/tabrix beside its bin folder (an installed program).
 std::vector<std::wstring> ModuleFolders();
 
-// The entry of the module being loaded (attach = true) or unloaded (false). Registered
-// while a module's static objects are constructed; for the program itself the entry
-// runs when RunProgramModuleEntries is called.
-using ModuleEntry = std::function<void(HMODULE module, bool attach)>;
-void RegisterModuleEntry(ModuleEntry entry);
+// The entry of the module being loaded (attach = true) or unloaded (false), called with
+// the context it was registered with. Registered while a module's static objects are
+// constructed; for the program itself the entry runs when RunProgramModuleEntries is
+// called. A library may stay mapped after its last FreeLibrary (the system loader need
+// not unmap it); its static objects then live on and are not constructed again, so its
+// entries are kept and run at its next load. A plain function and pointer rather than a
+// closure: dropping them once the library is gone runs none of its code.
+using ModuleEntryFn = void (*)(HMODULE module, bool attach, void* context);
+struct ModuleEntry
+{
+    ModuleEntryFn function;
+    void* context;
+};
+void RegisterModuleEntry(ModuleEntryFn entry, void* context = nullptr);
 // Called by an entry while its module is being attached: the module does not start, its
 // entries are detached and LoadLibrary answers null.
 void RefuseModuleAttach();

@@ -51,6 +51,40 @@ TEST(WinApp, RunsInitInstanceOnLoadAndExitInstanceOnUnloadInTheModulesOwnState)
     EXPECT_EQ(msg.lParam, 1);
 }
 
+// A library the system loader keeps mapped keeps its application object too: each load
+// starts it again, with that load's handle and its own resources.
+TEST(WinApp, EveryLoadStartsTheApplicationAgainWhetherOrNotTheLibraryWasUnmapped)
+{
+    Robot robot;
+    for (const wchar_t* name : {L"tabrixmfctestapp.dll", L"tabrixmfcresidentapp.dll"})
+    {
+        HMODULE previous = nullptr;
+        HMODULE other = nullptr;
+        for (int load = 0; load < 2; ++load)
+        {
+            HMODULE module = LoadLibrary(name);
+            ASSERT_NE(module, nullptr);
+            EXPECT_NE(module, previous) << "another module holds the first load's handle now";
+            MSG msg;
+            ASSERT_TRUE(TakeThreadMessage(kAppStarted, &msg)) << load;
+            EXPECT_EQ(reinterpret_cast<HMODULE>(msg.wParam), module);
+            auto greeting = GetProcAddressAs<int (*)(wchar_t*, int)>(module, "TestAppGreeting");
+            ASSERT_NE(greeting, nullptr);
+            wchar_t buffer[64] = {};
+            EXPECT_EQ(greeting(buffer, 64), 33) << load;
+            EXPECT_TRUE(FreeLibrary(module));
+            ASSERT_TRUE(TakeThreadMessage(kAppStopped, &msg)) << load;
+            EXPECT_EQ(reinterpret_cast<HMODULE>(msg.wParam), module);
+            // A module without that string, likely in the freed handle's place.
+            if (other == nullptr)
+                other = LoadLibrary(L"tabrixtestmodule.dll");
+            ASSERT_NE(other, nullptr);
+            previous = module;
+        }
+        FreeLibrary(other);
+    }
+}
+
 TEST(WinApp, AModuleWhoseInitInstanceFailsDoesNotLoadAndExitInstanceRuns)
 {
     Robot robot;

@@ -56,6 +56,32 @@ TEST(Modules, EntryRunsOnLoadAndUnloadAndResourcesFollowTheModuleState)
     EXPECT_EQ(detached[0].first, WM_APP + 41u);
 }
 
+// Unloading need not unmap a library; loaded again, it starts again all the same.
+TEST(Modules, ALibraryThatStaysMappedRunsItsEntryAtEveryLoad)
+{
+    for (const wchar_t* name : {L"tabrixtestmodule.dll", L"tabrixresidentmodule.dll"})
+    {
+        TakeThreadMessages();
+        for (int load = 0; load < 3; ++load)
+        {
+            HMODULE module = LoadLibrary(name);
+            ASSERT_NE(module, nullptr);
+            const auto attached = TakeThreadMessages();
+            ASSERT_EQ(attached.size(), 1u) << load;
+            EXPECT_EQ(attached[0].first, WM_APP + 40u);
+            EXPECT_EQ(reinterpret_cast<HMODULE>(attached[0].second), module) << "the handle of this load";
+            CString text;
+            ModuleState state{module, module};
+            ScopedModuleState scope(&state);
+            EXPECT_TRUE(text.LoadString(7));
+            EXPECT_TRUE(FreeLibrary(module));
+            const auto detached = TakeThreadMessages();
+            ASSERT_EQ(detached.size(), 1u) << load;
+            EXPECT_EQ(detached[0].first, WM_APP + 41u);
+        }
+    }
+}
+
 TEST(Modules, MissingModulesAndBadHandlesAreRefused)
 {
     EXPECT_EQ(LoadLibrary(L"no-such-module.dll"), nullptr);

@@ -20,7 +20,7 @@ struct Registration
 {
     Registration()
     {
-        RegisterModuleEntry([](HMODULE module, bool attach) {
+        RegisterModuleEntry([](HMODULE module, bool attach, void*) {
             PostThreadMessage(GetCurrentThreadId(), attach ? kModuleAttached : kModuleDetached, 0,
                               reinterpret_cast<LPARAM>(module));
         });
