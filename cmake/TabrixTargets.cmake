@@ -57,3 +57,13 @@ function(tabrix_bench name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
   tabrix_warnings(${name})
 endfunction()
+
+# A library the program loads by name and frees again. GCC gives inline static data
+# (a constexpr table member, say) "unique" binding, and the loader then never unmaps the
+# library: its static objects would outlive FreeLibrary and not be made again on the next
+# load. Without that binding a free unloads it as a host expects.
+function(tabrix_unloadable target)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -fno-gnu-unique)
+  endif()
+endfunction()

@@ -76,8 +76,7 @@ LRESULT RecordEndMessages(int code, WPARAM wParam, LPARAM lParam)
 class HostEditing : public ::testing::Test
 {
 protected:
-    // Loaded once and kept: a library loaded again in one process does not start its
-    // module again.
+    // Loaded once and kept, as the program loads it (unloading is ModuleReloadTest's).
     static void SetUpTestSuite()
     {
         setenv("LC_ALL", "C", 1);  // the English texts
