@@ -24,18 +24,27 @@ bool CListDropTarget::CanDrop(COleDataObject* pDataObject, IStream** ppStream) c
     return true;
 }
 
-DROPEFFECT CListDropTarget::OnDragEnter(HWND, COleDataObject* pDataObject, DWORD, CPoint)
+DROPEFFECT CListDropTarget::OnDragEnter(HWND, COleDataObject* pDataObject, DWORD, CPoint point)
 {
     m_dropEffect = CanDrop(pDataObject, nullptr) ? DROPEFFECT_COPY : DROPEFFECT_NONE;
+    m_edgeScroll.Reset();
+    if (m_pPage != nullptr)
+        m_edgeScroll.Track(m_pPage->m_grid, point);
     return m_dropEffect;
 }
 
 // Called again while the pointer rests, too; what entering found still holds.
-DROPEFFECT CListDropTarget::OnDragOver(HWND, COleDataObject*, DWORD, CPoint) { return m_dropEffect; }
+DROPEFFECT CListDropTarget::OnDragOver(HWND, COleDataObject*, DWORD, CPoint point)
+{
+    if (m_pPage != nullptr)
+        m_edgeScroll.Track(m_pPage->m_grid, point);
+    return m_dropEffect;
+}
 
 BOOL CListDropTarget::OnDrop(HWND, COleDataObject* pDataObject, DROPEFFECT, CPoint)
 {
     m_dropEffect = DROPEFFECT_NONE;
+    m_edgeScroll.Reset();
     IStream* pStream = nullptr;
     if (!CanDrop(pDataObject, &pStream))
         return FALSE;

@@ -2,8 +2,9 @@
 // The Table View grid as a drop target for styles dragged from another editor's grid.
 // A drag that started on this very page, data without "CF_PLOTSTYLES" as a stream and
 // any drop on a colour-dependent table are refused, and the pointer says so while it is
-// over the grid.
+// over the grid. Any drag resting at the grid's left or right edge scrolls it.
 #include "platform/ole/OleDropTarget.h"
+#include "src/tableview/GridDragScroll.h"
 
 class CTablePage;
 
@@ -22,4 +23,5 @@ private:
     bool CanDrop(COleDataObject* pDataObject, IStream** ppStream) const;
 
     DROPEFFECT m_dropEffect = DROPEFFECT_NONE;  // what entering found, kept while over the grid
+    CGridDragScroll m_edgeScroll;
 };

@@ -1,8 +1,15 @@
 // Scrolling the Table View's grid by its scroll bar and by opening cells: every step ends
 // on a column boundary, the open editor follows its cell or closes, the filler column
 // fills short tables and lets the last style reach the left edge, and while the thumb
-// is dragged only the names are painted.
+// is dragged only the names are painted. A drag resting at an edge scrolls too.
 #include "TableViewFixture.h"
+#include "platform/ole/DragLoop.h"
+#include "platform/ole/GlobalMemory.h"
+#include "platform/ole/OleDataSource.h"
+#include "src/tableview/GridDragScroll.h"
+
+#include <cstring>
+#include <functional>
 
 namespace tableview_test
 {
@@ -43,7 +50,33 @@ protected:
         return ink;
     }
 
+    // A drag of some text from another program, held over the grid while duringDrag runs
+    // inside the drag loop, then let go on the page beside the grid, where nothing drops.
+    void DragTextOverGrid(const std::function<void(Robot&)>& duringDrag)
+    {
+        auto* data = new COleDataSource;
+        const char16_t text[] = u"text";
+        HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, sizeof(text));
+        std::memcpy(GlobalLock(block), text, sizeof(text));
+        GlobalUnlock(block);
+        data->CacheGlobalData(CF_UNICODETEXT, block);
+        robot.OnModal(kDragLoopTitle, [&](HWND, Robot& r) {
+            duringDrag(r);
+            r.MoveTo(page->m_hWnd, CPoint(3, 3));
+            r.ButtonUp(page->m_hWnd, CPoint(3, 3));
+        });
+        robot.ButtonDown(page->m_hWnd, CPoint(3, 3));
+        data->DoDragDrop(DROPEFFECT_COPY);
+        data->Release();
+        robot.Pump();
+    }
+    // Where the pointer rests: in the left band, the middle or the right band of the grid.
+    CPoint AtLeftEdge() const { return CPoint(client.left + 3, client.CenterPoint().y); }
+    CPoint InTheMiddle() const { return client.CenterPoint(); }
+    CPoint AtRightEdge() const { return CPoint(client.right - 4, client.CenterPoint().y); }
+
     static constexpr int kStyles = 30;
+    static constexpr int kStep = static_cast<int>(CGridDragScroll::kStepMs);
     int width = 0;
     CRect client;
 };
@@ -170,6 +203,41 @@ TEST_F(TableScrollingTest, DraggingTheThumbPaintsOnlyNamesUntilItRestsAndSnapsOn
     EXPECT_FALSE(grid->m_bFastDraw);
     EXPECT_TRUE(OnBoundary(ScrollPos())) << ScrollPos();
     EXPECT_EQ(grid->m_nFirstHidden, 0);
+}
+
+// Each column goes by once the pointer has rested a step's time in the band (the first
+// one within a rest tick of 50 ms more), so resting k steps and a half shows k columns.
+TEST_F(TableScrollingTest, ADragRestingAtAnEdgeScrollsOneWholeColumnAtATimeAndStopsAtTheEnds)
+{
+    int scrolled = -1;
+    DragTextOverGrid([&](Robot& r) {
+        r.MoveTo(grid->m_hWnd, InTheMiddle());
+        r.Advance(10 * kStep);
+        EXPECT_EQ(ScrollPos(), 0) << "away from the edges nothing scrolls";
+
+        // Moving about in the band does not hurry it.
+        for (int i = 0; i < 15; ++i)
+        {
+            r.MoveTo(grid->m_hWnd, AtRightEdge() - CPoint(i % 3, i % 2));
+            r.Advance(10);
+        }
+        EXPECT_EQ(ScrollPos(), 0) << "the pointer came to the edge less than a step ago";
+        r.Advance(3 * kStep + kStep / 2 - 150);
+        EXPECT_EQ(ScrollPos(), Boundary(3));
+        EXPECT_EQ(grid->m_nFirstHidden, 0);
+
+        r.Advance((kStyles + 5) * kStep);
+        EXPECT_EQ(ScrollPos(), Boundary(kStyles - 1)) << "the last style at the left edge ends it";
+
+        r.MoveTo(grid->m_hWnd, AtLeftEdge());
+        r.Advance(2 * kStep + kStep / 2);
+        EXPECT_EQ(ScrollPos(), Boundary(kStyles - 3));
+        r.Advance((kStyles + 5) * kStep);
+        scrolled = ScrollPos();
+    });
+    EXPECT_EQ(scrolled, 0) << "the first column ends it on the left";
+    EXPECT_TRUE(robot.Unanswered().empty());
+    EXPECT_EQ(ScrollPos(), 0);
 }
 
 }  // namespace
