@@ -6,6 +6,7 @@
 #include "platform/ole/DragLoop.h"
 #include "platform/ole/OleDataSource.h"
 #include "platform/ole/Stream.h"
+#include "src/tableview/GridDragScroll.h"
 
 #include <cstring>
 
@@ -148,6 +149,43 @@ TEST_F(TableStyleDrop, ADroppedNameThatExistsIsReplacedOnlyWhenTheUserAgrees)
     EXPECT_EQ(to.Grid().GetColumnWidth(3), to.page->m_nDefaultColumnWidth);
     EXPECT_TRUE(to.Style(2).m_aHiddenNames.empty());
     EXPECT_TRUE(to.page->IsDirty());
+    CancelAndClose(to);
+    CancelAndClose(from);
+}
+
+// Resting at the target grid's right edge brings its far columns into view; the drop
+// that follows is the same as anywhere on the grid.
+TEST_F(TableStyleDrop, ADragRestingAtTheTargetsRightEdgeScrollsItAndStillDrops)
+{
+    std::vector<std::wstring> names = {L"Normal"};
+    for (int i = 1; i < 20; ++i)
+        names.push_back(L"T" + std::to_wstring(i));
+    View from = OpenTableView(WriteNamed("from.stb", {L"Normal", L"X"}));
+    View to = OpenTableView(WriteNamed("to.stb", names), kEditorHeight);
+    ASSERT_NE(to.page, nullptr);
+    BringForward(from.hwnd, robot);
+    ClickColumn(from, 1);
+    const HWND target = to.Grid().GetSafeHwnd();
+    CRect client;
+    GetClientRect(target, &client);
+    int scrolled = -1;
+    robot.OnModal(kDragLoopTitle, [&](HWND, Robot& r) {
+        r.MoveTo(target, CPoint(client.right - 4, 60));
+        r.Advance(static_cast<int>(2 * CGridDragScroll::kStepMs + CGridDragScroll::kStepMs / 2));
+        scrolled = GetScrollPos(target, SB_HORZ);
+        r.MoveTo(target, CPoint(client.CenterPoint().x, 60));
+        r.ButtonUp(target, CPoint(client.CenterPoint().x, 60));
+    });
+    HWND header = from.page->m_header.GetSafeHwnd();
+    const CPoint at = HeaderPoint(from, 1);
+    robot.ButtonDown(header, at);
+    robot.MoveTo(header, at + CPoint(4, 0));
+    robot.ButtonUp(header, at + CPoint(4, 0));
+
+    EXPECT_EQ(scrolled, to.Grid().ColumnOffset(2)) << "two whole columns";
+    EXPECT_EQ(to.Names().back(), L"X");
+    EXPECT_EQ(to.page->GetRecordCount(), 21);
+    EXPECT_FALSE(IsDragLoopRunning());
     CancelAndClose(to);
     CancelAndClose(from);
 }
