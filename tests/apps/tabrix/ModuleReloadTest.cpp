@@ -16,8 +16,10 @@
 #include "hostlibs/plotcfg/TableWriter.h"
 #include "hostlibs/plotcfg/VX_Plot_Style_Imp.h"
 #include "hostlibs/plotcfg/VX_Style_Sheet_Imp.h"
+#include "hostlibs/tintdlg/TintControls.h"
 #include "platform/base/Utf.h"
 #include "platform/ctl/Header.h"
+#include "platform/ctl/ListView.h"
 #include "platform/ctl/MenuTesting.h"
 #include "platform/ctl/TabControl.h"
 #include "platform/ole/Clipboard.h"
@@ -33,6 +35,8 @@ namespace fs = std::filesystem;
 
 constexpr int kTabControl = 1000;
 constexpr int kTableHeader = 1366;
+constexpr int kTableGrid = 1332;
+constexpr int kColorRow = 2;
 constexpr UINT kCopy = 32771, kPaste = 32772;
 
 std::wstring TitleFor(const fs::path& file)
@@ -134,8 +138,24 @@ protected:
     fs::path m_file;
 };
 
+// The first shown control of the colour dialog's own classes (their procedures live in
+// its library), or null.
+HWND ShownTintControl(HWND box)
+{
+    for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+    {
+        const std::wstring cls = GetClassNameOf(child);
+        if (IsWindowVisible(child) && (cls == kSwatchGridClass || cls == kHueSatFieldClass))
+            return child;
+    }
+    return nullptr;
+}
+
+// Each load opens the editor and, from a colour cell, the colour dialog, whose library
+// the module frees with itself; the dialog's own controls answer a click again.
 TEST_F(ModuleReload, AnEditorOpensAgainAfterTheModuleWasUnloadedAndLoadedAgain)
 {
+    WriteNamedTable(m_file, {{L"Kante", 40}});
     for (int round = 0; round < 3; ++round)
     {
         auto module = std::make_unique<CEditorModule>();
@@ -143,14 +163,41 @@ TEST_F(ModuleReload, AnEditorOpensAgainAfterTheModuleWasUnloadedAndLoadedAgain)
         ASSERT_TRUE(module->Load(error)) << "round " << round << ": " << error;
         CEditorHost host(*module, CEditorHost::Messages::OnScreen);
         bool shown = false;
+        bool clickedTint = false;
+        robot.OnModal(L"Select Colour", [&](HWND box, Robot& r) {
+            if (HWND control = ShownTintControl(box))
+            {
+                r.Click(control, CPoint(5, 5));
+                r.Pump();
+                clickedTint = true;
+            }
+            r.ClickControl(box, IDCANCEL);
+        });
         robot.OnModal(Title(), [&](HWND dialog, Robot& r) {
             shown = true;
+            ClickTab(dialog, 1, r);
+            r.Pump();
+            const HWND grid = PageControl(dialog, kTableGrid);
+            ASSERT_NE(grid, nullptr);
+            RECT cell{};
+            cell.top = 1;  // Kante's column
+            cell.left = LVIR_BOUNDS;
+            SendMessage(grid, LVM_GETSUBITEMRECT, kColorRow, reinterpret_cast<LPARAM>(&cell));
+            r.Click(grid, CRect(cell).CenterPoint());
+            r.Press(VK_F4);
+            r.Press(VK_END);  // the last item opens the colour dialog
+            r.Press(VK_RETURN);
+            r.Pump();
+            // Should the editor ask about changes on the way out: none are kept.
+            r.OnModal(Title(), [](HWND box, Robot& rr) { rr.ClickControl(box, IDNO); });
             r.ClickControl(dialog, IDCANCEL);
         });
         EXPECT_EQ(host.EditModal(Utf8ToWide(m_file.string())), 0) << "round " << round;
         EXPECT_TRUE(shown) << "round " << round;
+        EXPECT_TRUE(clickedTint) << "round " << round;
         module.reset();
         EXPECT_EQ(GetModuleHandle(L"tabrixedit.dll"), nullptr) << "round " << round;
+        EXPECT_EQ(GetModuleHandle(L"tintdlg.dll"), nullptr) << "round " << round;
     }
     EXPECT_TRUE(robot.Unanswered().empty());
 }
