@@ -15,7 +15,8 @@ struct Window;
 class ChildGrid
 {
 public:
-    // Fewer children than this are scanned directly; filing them would not pay.
+    // Fewer children than this are scanned directly; filing them would not pay, and the grid
+    // does not answer for them.
     static constexpr std::size_t kMinChildren = 32;
 
     // The child list, a child's rectangle or a child's visibility changed; the next query

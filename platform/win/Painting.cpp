@@ -32,7 +32,9 @@ bool Overlap(const CRect& a, const CRect& b)
 // only then is it looked at.
 void SubtractSiblingsAbove(Region& region, const Window& parent, const Window& child, CPoint parentClient)
 {
-    if (const auto above = parent.childGrid.OverlapsAbove(parent, child))
+    if (parent.children.size() >= ChildGrid::kMinChildren && !parent.childGrid)
+        parent.childGrid = std::make_unique<ChildGrid>();
+    if (const auto above = parent.childGrid ? parent.childGrid->OverlapsAbove(parent, child) : std::nullopt)
     {
         for (const CRect& r : *above)
         {
@@ -462,7 +464,7 @@ BOOL ScrollWindow(HWND hwnd, int dx, int dy, const RECT* scroll, const RECT*)
         return TRUE;
     // Moved children draw themselves at their new place; a parent that clips its children
     // would not reach them.
-    w->childGrid.MarkStale();
+    Painting::ChildPlacesChanged(w);
     for (Window* c : w->children)
     {
         c->rect.OffsetRect(dx, dy);

@@ -18,13 +18,19 @@ public:
         if (!w)
             return;
         w->cleanChildren = 0;
-        w->childGrid.MarkStale();
+        ChildPlacesChanged(w);
     }
-    // w's rectangle or visibility changed: its parent's grid of children no longer holds.
+    // w's rectangle or visibility changed.
     static void ChildPlaced(Window* w)
     {
         if (w && w->IsChild() && w->parent)
-            w->parent->childGrid.MarkStale();
+            ChildPlacesChanged(w->parent);
+    }
+    // Where w's children are, or which of them are shown, is no longer what its grid holds.
+    static void ChildPlacesChanged(Window* w)
+    {
+        if (w->childGrid)
+            w->childGrid->MarkStale();
     }
     static void Validate(Window* w, const CRect* rect);
     // The whole window, its frame and every descendant need drawing.

@@ -49,8 +49,9 @@ struct Window
     // not. Kept by Painting so that finding the next window to paint skips clean parts.
     bool subtreeWork = false;
     std::size_t cleanChildren = 0;
-    // The children filed by position for clipping siblings; a cache, so filled in by readers.
-    mutable ChildGrid childGrid;
+    // The children filed by position for clipping siblings, made for parents of many; a
+    // cache, so made and filled in by readers.
+    mutable std::unique_ptr<ChildGrid> childGrid;
 
     std::unique_ptr<Surface> surface;  // top-level windows only
     bool destroying = false;

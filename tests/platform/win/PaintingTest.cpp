@@ -297,6 +297,8 @@ TEST_F(ClippedSiblings, EachPixelShowsTheTopmostChildThroughMovesRestacksHidesAn
     ExpectPicture("shown on top");
     ScrollWindow(top, 17, 11, nullptr, nullptr);
     ExpectPicture("scrolled");
+    SetWindowPos(kids[5], nullptr, -1000000, 50, 2000000000, 30, SWP_NOZORDER);
+    ExpectPicture("stretched far beyond the parent");
 }
 
 }  // namespace
