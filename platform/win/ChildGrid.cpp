@@ -9,7 +9,7 @@ namespace
 {
 
 // At most this many columns and rows, whatever the coordinates say.
-constexpr long long kMaxSide = 256;
+constexpr double kMaxSide = 256;
 // A child over more cells than this is read by every query instead of filed in each cell.
 constexpr long long kMaxCellsPerChild = 16;
 
@@ -23,35 +23,32 @@ bool Overlap(const CRect& a, const CRect& b)
 void ChildGrid::ChooseCells(const CRect& bounds, std::size_t count)
 {
     // About one cell per child, shaped like the area they cover.
-    const long long width = std::max<long long>(1, static_cast<long long>(bounds.right) - bounds.left);
-    const long long height = std::max<long long>(1, static_cast<long long>(bounds.bottom) - bounds.top);
+    const double width = std::max(1.0, static_cast<double>(bounds.right) - bounds.left);
+    const double height = std::max(1.0, static_cast<double>(bounds.bottom) - bounds.top);
     const double n = static_cast<double>(std::max<std::size_t>(count, 1));
-    const auto columns = std::clamp<long long>(
-        std::llround(std::sqrt(n * static_cast<double>(width) / static_cast<double>(height))), 1, kMaxSide);
-    const long long rows = std::clamp<long long>((static_cast<long long>(n) + columns - 1) / columns, 1, kMaxSide);
-    m_cellWidth = std::max<long long>(1, (width + columns - 1) / columns);
-    m_cellHeight = std::max<long long>(1, (height + rows - 1) / rows);
-    m_columns = static_cast<int>((width + m_cellWidth - 1) / m_cellWidth);
-    m_rows = static_cast<int>((height + m_cellHeight - 1) / m_cellHeight);
+    m_columns = static_cast<int>(std::clamp(std::round(std::sqrt(n * width / height)), 1.0, kMaxSide));
+    m_rows = static_cast<int>(std::clamp(std::ceil(n / m_columns), 1.0, kMaxSide));
+    m_columnScale = m_columns / width;
+    m_rowScale = m_rows / height;
 }
 
 ChildGrid::CellRange ChildGrid::CellsOf(const CRect& r) const
 {
-    const auto column = [&](long long x) {
-        return static_cast<int>(std::clamp<long long>((x - m_bounds.left) / m_cellWidth, 0, m_columns - 1));
+    // Any mapping that never decreases keeps overlapping rectangles in shared cells, so the
+    // rounding of a multiplication is as good as a division and much cheaper.
+    const auto column = [&](double x) {
+        return static_cast<int>(std::clamp((x - m_bounds.left) * m_columnScale, 0.0, m_columns - 1.0));
     };
-    const auto row = [&](long long y) {
-        return static_cast<int>(std::clamp<long long>((y - m_bounds.top) / m_cellHeight, 0, m_rows - 1));
+    const auto row = [&](double y) {
+        return static_cast<int>(std::clamp((y - m_bounds.top) * m_rowScale, 0.0, m_rows - 1.0));
     };
     // Right and bottom are exclusive; the rectangle is never empty here.
-    return CellRange{column(r.left), row(r.top), column(static_cast<long long>(r.right) - 1),
-                     row(static_cast<long long>(r.bottom) - 1)};
+    return CellRange{column(r.left), row(r.top), column(r.right - 1.0), row(r.bottom - 1.0)};
 }
 
 void ChildGrid::Rebuild(const Window& parent)
 {
     m_stale = false;
-    m_zByWindow.clear();
     m_cellEntries.clear();
     m_wide.clear();
     m_candidates.clear();
@@ -59,12 +56,11 @@ void ChildGrid::Rebuild(const Window& parent)
     std::vector<Entry>& filed = m_candidates;  // scratch until the first query
     for (std::size_t i = 0; i < children.size(); ++i)
     {
-        const Window* c = children[i];
-        m_zByWindow.emplace_back(c, static_cast<std::uint32_t>(i));
+        Window* c = children[i];
+        c->siblingPlace = static_cast<std::uint32_t>(i);
         if (c->IsVisibleFlag() && !c->rect.IsRectEmpty())
             filed.push_back(Entry{c->rect, static_cast<std::uint32_t>(i)});
     }
-    std::sort(m_zByWindow.begin(), m_zByWindow.end());
     m_bounds = CRect();
     if (!filed.empty())
     {
@@ -114,11 +110,11 @@ void ChildGrid::Rebuild(const Window& parent)
     filed.clear();
 }
 
-long long ChildGrid::ZOf(const Window* child) const
+long long ChildGrid::ZOf(const Window& parent, const Window& child)
 {
-    const auto it = std::lower_bound(m_zByWindow.begin(), m_zByWindow.end(), child,
-                                     [](const auto& entry, const Window* w) { return entry.first < w; });
-    return it != m_zByWindow.end() && it->first == child ? it->second : -1;
+    // Filing wrote each child's place; a child placed since is told by the list itself.
+    const std::uint32_t z = child.siblingPlace;
+    return z < parent.children.size() && parent.children[z] == &child ? z : -1;
 }
 
 std::optional<std::span<const CRect>> ChildGrid::OverlapsAbove(const Window& parent, const Window& child)
@@ -127,7 +123,7 @@ std::optional<std::span<const CRect>> ChildGrid::OverlapsAbove(const Window& par
         return std::nullopt;
     if (m_stale)
         Rebuild(parent);
-    const long long z = ZOf(&child);
+    const long long z = ZOf(parent, child);
     if (z < 0)
         return std::nullopt;
     const CRect own = child.rect;
@@ -151,7 +147,8 @@ std::optional<std::span<const CRect>> ChildGrid::OverlapsAbove(const Window& par
             consider(e);
     }
     // A child filed in several of the cells read shows up once per cell.
-    std::sort(m_candidates.begin(), m_candidates.end(), [](const Entry& a, const Entry& b) { return a.z < b.z; });
+    if (m_candidates.size() > 1)
+        std::sort(m_candidates.begin(), m_candidates.end(), [](const Entry& a, const Entry& b) { return a.z < b.z; });
     std::uint32_t last = UINT32_MAX;
     for (const Entry& e : m_candidates)
     {

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <optional>
 #include <span>
-#include <utility>
 #include <vector>
 
 #include "platform/base/Rect.h"
@@ -46,17 +45,16 @@ private:
     {
         return static_cast<std::size_t>(row) * static_cast<std::size_t>(m_columns) + static_cast<std::size_t>(column);
     }
-    // The child's place in Z order, or -1 when it is not filed.
-    long long ZOf(const Window* child) const;
+    // The child's place in Z order as last filed, or -1 when it is not that any more.
+    static long long ZOf(const Window& parent, const Window& child);
 
     bool m_stale = true;
     CRect m_bounds;  // of every filed rectangle
     int m_columns = 0, m_rows = 0;
-    long long m_cellWidth = 1, m_cellHeight = 1;
-    std::vector<std::pair<const Window*, std::uint32_t>> m_zByWindow;  // sorted by window
-    std::vector<std::uint32_t> m_cellStart;                            // m_columns * m_rows + 1 offsets
-    std::vector<Entry> m_cellEntries;                                  // each cell's entries, in Z order
-    std::vector<Entry> m_wide;  // children spanning many cells, in Z order, read by every query
+    double m_columnScale = 1, m_rowScale = 1;  // cells per pixel
+    std::vector<std::uint32_t> m_cellStart;    // m_columns * m_rows + 1 offsets
+    std::vector<Entry> m_cellEntries;          // each cell's entries, in Z order
+    std::vector<Entry> m_wide;                 // children spanning many cells, in Z order, read by every query
     std::vector<Entry> m_candidates;
     std::vector<CRect> m_found;
 };

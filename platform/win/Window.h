@@ -52,6 +52,7 @@ struct Window
     // The children filed by position for clipping siblings, made for parents of many; a
     // cache, so made and filled in by readers.
     mutable std::unique_ptr<ChildGrid> childGrid;
+    std::uint32_t siblingPlace = 0;  // in the parent's child list, as its grid last filed it
 
     std::unique_ptr<Surface> surface;  // top-level windows only
     bool destroying = false;
