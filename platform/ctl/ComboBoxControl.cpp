@@ -216,7 +216,11 @@ CRect ComboBoxControl::DroppedRect() const
     int top = combo.bottom;
     if (top + height > GetSystemMetrics(SM_CYSCREEN) && combo.top - height >= 0)
         top = combo.top - height;
-    return CRect(combo.left, top, combo.left + rect.Width(), top + height);
+    // A list wider than its box moves left rather than run off the screen's right edge.
+    int left = combo.left;
+    if (rect.Width() > combo.Width())
+        left = std::max(0, std::min(left, GetSystemMetrics(SM_CXSCREEN) - rect.Width()));
+    return CRect(left, top, left + rect.Width(), top + height);
 }
 
 // ---- Dropping down and closing --------------------------------------------------------

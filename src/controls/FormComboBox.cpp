@@ -2,6 +2,7 @@
 
 #include "platform/ctl/OwnerDraw.h"
 #include "platform/gdi/SysColors.h"
+#include "platform/gdi/SysMetrics.h"
 #include "src/controls/FormListBox.h"
 
 #include <algorithm>
@@ -373,7 +374,46 @@ BOOL CFormComboBox::OnDropDown()
     if ((m_nComboFlags & kFlagOffersMore) && FindItemByData(kMoreValue) < 0)
         AddItem(GetMoreItemText(), kMoreValue);
     m_nComboFlags &= ~kFlagMoreChosen;
+    SetDroppedWidth(static_cast<UINT>(DroppedWidthForItems()));
     return FALSE;
+}
+
+int CFormComboBox::ItemTextOffset(int nItem)
+{
+    // As DrawItem places it: after the sample (item 0 has none), inside a one-pixel margin.
+    return (nItem != 0 ? std::max(GetSampleWidth(), m_nItemHeight) : 0) + 1;
+}
+
+int CFormComboBox::DroppedWidthForItems()
+{
+    CDC* pDC = GetDC();
+    if (!pDC)
+        return 0;
+    CFont* pOldFont = nullptr;
+    if (CFont* pFont = GetFont())
+        pOldFont = pDC->SelectObject(pFont);
+    int nWidest = 0;
+    CString strText;
+    for (int i = 0; i < GetCount(); ++i)
+    {
+        if (GetLBString(i, strText) == CB_ERR || strText.IsEmpty())
+            continue;
+        CRect rcText(0, 0, 0, 0);
+        pDC->DrawText(strText, -1, &rcText, DT_CALCRECT | DT_SINGLELINE);
+        nWidest = std::max(nWidest, ItemTextOffset(i) + rcText.Width() + 1);
+    }
+    if (pOldFont)
+        pDC->SelectObject(pOldFont);
+    ReleaseDC(pDC);
+    // The list's frame and a scroll bar come on top of its items; a long list never
+    // grows wider than the screen.
+    COMBOBOXINFO info;
+    CRect rcFrame(0, 0, 0, 0);
+    if (GetComboBoxInfo(&info) && info.hwndList)
+        AdjustWindowRectEx(&rcFrame, static_cast<DWORD>(::GetWindowLongPtr(info.hwndList, GWL_STYLE)) & ~WS_VSCROLL,
+                           FALSE, static_cast<DWORD>(::GetWindowLongPtr(info.hwndList, GWL_EXSTYLE)));
+    const int nWidth = nWidest + rcFrame.Width() + GetSystemMetrics(SM_CXVSCROLL);
+    return std::min(nWidth, GetSystemMetrics(SM_CXSCREEN));
 }
 
 BOOL CFormComboBox::OnSelEndOk()

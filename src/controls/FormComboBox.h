@@ -88,6 +88,9 @@ protected:
     // one is left out.
     void AddListEntries(std::span<const ListEntry> entries);
     int FindItemByData(int nData) const;
+    // Where DrawItem starts an item's text; the drop-down list is made wide enough for it.
+    int ItemTextOffset(int nItem);
+    int DroppedWidthForItems();
     // Height of a line of text in the combo box's font.
     int MeasureTextHeight();
     // Moves rect's top and bottom in so that a band nThickness high stays in its middle

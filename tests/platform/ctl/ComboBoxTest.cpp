@@ -368,6 +368,31 @@ TEST_F(ComboBoxTest, ListOpensBelowOrAboveWhenTheScreenHasNoRoom)
     EXPECT_LE(above.bottom, screenHeight);
 }
 
+TEST_F(ComboBoxTest, AWiderListKeepsItsWidthAndStaysOnTheScreen)
+{
+    Create();
+    CRect box;
+    GetWindowRect(combo, &box);
+    EXPECT_EQ(SendMessage(combo, CB_SETDROPPEDWIDTH, 260), 260);
+    robot.Click(combo);
+    CRect wide;
+    GetWindowRect(list, &wide);
+    EXPECT_EQ(wide.left, box.left);
+    EXPECT_EQ(wide.Width(), 260);
+    robot.Press(VK_ESCAPE);
+
+    // Near the screen's right edge the list moves left as far as it must.
+    const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
+    SetWindowPos(parent, nullptr, screenWidth - 220, 100, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    GetWindowRect(combo, &box);
+    robot.Click(combo);
+    GetWindowRect(list, &wide);
+    EXPECT_EQ(wide.right, screenWidth);
+    EXPECT_EQ(wide.Width(), 260);
+    EXPECT_LT(wide.left, box.left);
+    robot.Press(VK_ESCAPE);
+}
+
 TEST_F(ComboBoxTest, OpenListHeightIsWholeRowsUnlessNoIntegralHeight)
 {
     // The extent given at creation is the field plus the open list; 37 pixels of list are

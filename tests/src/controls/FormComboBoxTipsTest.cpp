@@ -118,7 +118,7 @@ TEST_F(FormComboBoxTips, AWideFieldShowsNoTip)
     EXPECT_FALSE(Shown(combo));
 }
 
-TEST_F(FormComboBoxTips, AnItemOfTheOpenListTooNarrowForSampleAndTextShowsItsTip)
+TEST_F(FormComboBoxTips, TheOpenListFitsItsItemsAndANarrowerOneShowsAnItemsTip)
 {
     CFormLineTypeComboBox& combo = m_dialog.m_linetype;
     NarrowToTheText();
@@ -127,6 +127,18 @@ TEST_F(FormComboBoxTips, AnItemOfTheOpenListTooNarrowForSampleAndTextShowsItsTip
     CFenuiListBox* pList = combo.GetListBox();
     ASSERT_NE(pList, nullptr);
     CRect item;
+    pList->GetItemRect(kDashed, &item);
+    // The list drops wider than the box, wide enough for the item's sample and text: no tip.
+    m_robot.MoveTo(pList->m_hWnd, item.CenterPoint());
+    m_robot.Advance(CFenuiTips::kTipDelayMs + 50);
+    EXPECT_FALSE(Shown(*pList));
+    // A list held narrower (as on a screen too narrow for it) shows the item's tip.
+    CRect list;
+    pList->GetWindowRect(&list);
+    pList->SetWindowPos(nullptr, 0, 0, Field().Width(), list.Height(), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    CRect other;
+    pList->GetItemRect(kDashed + 1, &other);
+    m_robot.MoveTo(pList->m_hWnd, other.CenterPoint());
     pList->GetItemRect(kDashed, &item);
     m_robot.MoveTo(pList->m_hWnd, item.CenterPoint());
     m_robot.Advance(CFenuiTips::kTipDelayMs + 50);

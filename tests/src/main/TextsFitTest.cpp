@@ -1,11 +1,14 @@
 // At the default size every text of the editor's pages and of the lineweights dialog fits
 // its control, in English and German and for each kind of table: each static text, button,
-// check box and group box caption is measured with its control's font against its rectangle.
+// check box and group box caption is measured with its control's font against its rectangle,
+// and each item of a property combo box against the list it drops down.
 #include <stdlib.h>
 
 #include "platform/ctl/Button.h"
+#include "platform/ctl/ComboBox.h"
 #include "platform/ctl/Static.h"
 #include "platform/gdi/Gdi.h"
+#include "src/controls/FormComboBox.h"
 #include "tests/src/main/EditorFixture.h"
 
 namespace
@@ -95,6 +98,50 @@ void CollectOverflows(HWND parent, const std::string& where, std::vector<std::st
     }
 }
 
+// Opens each enabled property combo box under parent and measures its items against the
+// list's client width: an item's text follows its sample (the first item has none) inside
+// a one-pixel margin on either side.
+void CollectComboOverflows(HWND parent, const std::string& where, Robot& robot, std::vector<std::string>& out)
+{
+    for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+    {
+        CollectComboOverflows(child, where, robot, out);
+        auto* combo = DYNAMIC_DOWNCAST(CFormComboBox, CWnd::FromHandlePermanent(child));
+        if (!combo || !IsWindowVisible(child) || !IsWindowEnabled(child))
+            continue;
+        robot.Click(child);
+        COMBOBOXINFO info;
+        SendMessage(child, CB_GETCOMBOBOXINFO, 0, reinterpret_cast<LPARAM>(&info));
+        if (!info.hwndList || !IsWindowVisible(info.hwndList))
+        {
+            out.push_back(where + " combo box " + std::to_string(GetDlgCtrlID(child)) + " did not drop down");
+            continue;
+        }
+        RECT list{};
+        GetClientRect(info.hwndList, &list);
+        HDC dc = GetDC(child);
+        const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessage(child, WM_GETFONT, 0, 0)));
+        const int count = static_cast<int>(SendMessage(child, CB_GETCOUNT, 0, 0));
+        for (int i = 0; i < count; ++i)
+        {
+            wchar_t text[256] = {};
+            if (SendMessage(child, CB_GETLBTEXTLEN, static_cast<WPARAM>(i), 0) >= 256)
+                continue;
+            SendMessage(child, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
+            RECT measured{};
+            DrawText(dc, text, -1, &measured, DT_CALCRECT | DT_SINGLELINE);
+            const int sample = i == 0 ? 0 : std::max(combo->GetSampleWidth(), combo->m_nItemHeight);
+            const int needed = sample + 1 + measured.right + 1;
+            if (needed > list.right)
+                out.push_back(where + " combo box " + std::to_string(GetDlgCtrlID(child)) + ": \"" + WideToUtf8(text) +
+                              "\" needs " + std::to_string(needed) + " px, has " + std::to_string(list.right));
+        }
+        SelectObject(dc, old);
+        ReleaseDC(child, dc);
+        robot.Press(VK_ESCAPE);
+    }
+}
+
 class TextsFit : public EditorFixture, public ::testing::WithParamInterface<const char*>
 {
 protected:
@@ -134,6 +181,7 @@ TEST_P(TextsFit, EveryTextOfEveryTabAndOfTheLineweightsDialogFitsAtTheDefaultSiz
             ClickTab(dialog->m_hWnd, tab, robot);
             CollectOverflows(dialog->m_hWnd, table + " table, tab " + std::to_string(tab), overflows);
         }
+        CollectComboOverflows(dialog->m_hWnd, table + " table, Form View", robot, overflows);
         robot.OnModal(L"#32770",  // the lineweights dialog, in either language
                       [&](HWND lineweights, Robot& r) {
                           CollectOverflows(lineweights, table + " table, lineweights", overflows);
