@@ -60,8 +60,10 @@ const ResourceEntry kTableViewResources[] = {
     Text(1345, "Fill style", "Füllstil"),
     Text(1346, "Name", "Stilname"),
     Text(1347, "Colour number", "Farbnummer"),
-    // The width in pixels of a new style column.
-    Text(1504, "110", "110"),
+    // The width in pixels of a new style column. The German one holds the longest use-object
+    // choice in an open cell beside its drop button; the English one keeps more styles in
+    // view, and its longer choices show whole in their tips.
+    Text(1504, "110", "125"),
 };
 
 }  // namespace

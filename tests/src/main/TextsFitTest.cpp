@@ -1,7 +1,8 @@
 // At the default size every text of the editor's pages and of the lineweights dialog fits
 // its control, in English and German and for each kind of table: each static text, button,
 // check box and group box caption is measured with its control's font against its rectangle,
-// and each item of a property combo box against the list it drops down.
+// each item of a property combo box against the list it drops down, and the use-object
+// choice against the field of the Table View's open cell.
 #include <stdlib.h>
 
 #include "platform/ctl/Button.h"
@@ -9,6 +10,7 @@
 #include "platform/ctl/Static.h"
 #include "platform/gdi/Gdi.h"
 #include "src/controls/FormComboBox.h"
+#include "src/controls/TableListCtrl.h"
 #include "tests/src/main/EditorFixture.h"
 
 namespace
@@ -199,6 +201,49 @@ TEST_P(TextsFit, EveryTextOfEveryTabAndOfTheLineweightsDialogFitsAtTheDefaultSiz
     EXPECT_TRUE(robot.Unanswered().empty());
 }
 
+// The English columns are narrower than their longest choices (their tips show them whole).
+using GermanTextsFit = TextsFit;
+
+TEST_P(GermanTextsFit, TheUseObjectChoiceFitsTheFieldOfTheTableViewsOpenCell)
+{
+    CTabrixDlg* dialog = OpenModeless(WriteKind(Kind::Named));
+    ASSERT_NE(dialog, nullptr);
+    ClickTab(dialog->m_hWnd, CTabrixDlg::kTabTableView, robot);
+    auto* grid = DYNAMIC_DOWNCAST(CTableListCtrl, CWnd::FromHandlePermanent(PageControl(dialog->m_hWnd, 1332)));
+    ASSERT_NE(grid, nullptr);
+    std::vector<std::string> overflows;
+    for (int row : {CTableListCtrl::kRowColor, CTableListCtrl::kRowLinetype, CTableListCtrl::kRowLineweight,
+                    CTableListCtrl::kRowEndStyle, CTableListCtrl::kRowJoinStyle, CTableListCtrl::kRowFillStyle})
+    {
+        CRect cell;
+        grid->GetSubItemRect(row, 1, cell);  // a named table's first style is the standard one
+        robot.Click(grid->m_hWnd, cell.CenterPoint());
+        HWND combo = GetFocus();
+        COMBOBOXINFO info;
+        ASSERT_TRUE(SendMessage(combo, CB_GETCOMBOBOXINFO, 0, reinterpret_cast<LPARAM>(&info))) << "row " << row;
+        ASSERT_EQ(SendMessage(combo, CB_GETCURSEL, 0, 0), 0) << "row " << row << " opens on the use-object choice";
+        const std::wstring text = WindowText(combo);
+        HDC dc = GetDC(combo);
+        const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessage(combo, WM_GETFONT, 0, 0)));
+        RECT measured{};
+        DrawText(dc, text.c_str(), -1, &measured, DT_CALCRECT | DT_SINGLELINE);
+        SelectObject(dc, old);
+        ReleaseDC(combo, dc);
+        const int room = CRect(info.rcItem).Width() - 2;  // the text's one-pixel margins
+        if (measured.right > room)
+            overflows.push_back("row " + std::to_string(row) + ": \"" + WideToUtf8(text) + "\" needs " +
+                                std::to_string(measured.right) + " px, has " + std::to_string(room));
+    }
+    std::string list;
+    for (const std::string& o : overflows)
+        list += "\n  " + o;
+    EXPECT_TRUE(overflows.empty()) << "texts that do not fit:" << list;
+    robot.ClickControl(dialog->m_hWnd, IDCANCEL);
+    ASSERT_TRUE(TakeEndMessage().has_value());
+    EndEditor(dialog, kCloseCancelled);
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, TextsFit, ::testing::Values("C", "de_DE.UTF-8"));
+INSTANTIATE_TEST_SUITE_P(German, GermanTextsFit, ::testing::Values("de_DE.UTF-8"));
 
 }  // namespace
