@@ -390,6 +390,11 @@ INT_PTR RunModalDialog(HWND dialog, const std::function<bool(MSG&)>& preTranslat
     const HWND owner = GetWindow(dialog, GW_OWNER);
     if (owner && IsWindowEnabled(owner))
     {
+        // Disabling the owner takes the focus from it: it is saved first, so that the owner
+        // gets it back when it is active again.
+        const HWND focus = GetFocus();
+        if (DialogState* ownerState = FindDialogState(owner); ownerState && focus && IsChild(owner, focus))
+            ownerState->focusSave = focus;
         EnableWindow(owner, FALSE);
         state->ownerDisabled = true;
     }

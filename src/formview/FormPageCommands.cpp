@@ -73,6 +73,9 @@ int CFormPage::AddStyle(const CFormStyle* pSource)
     dialog.m_strName = TrimStyleName(strName);
     if (dialog.DoModal() != IDOK)
         return -1;
+    // Only now: a list that does not redraw counts as hidden, and the focus could not go
+    // back to it when the dialog closes.
+    BeginListChange();
     pStyle->m_strName = dialog.m_strName;
     const int nItem = m_listStyles.InsertStyleItem(pStyle.get(), nPosition, -1);
     if (nItem < 0)
@@ -86,7 +89,6 @@ void CFormPage::AddFromSource(const CFormStyle* pSource)
 {
     if (!IsButtonEnabled(GetDlgItem(IDC_ADD_STYLE)))
         return;
-    BeginListChange();
     const int nItem = AddStyle(pSource);
     RedrawList();
     if (nItem < 0)

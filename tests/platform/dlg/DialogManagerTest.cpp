@@ -304,6 +304,23 @@ TEST_F(DialogManager, ModalDialogReturnsTheEndDialogValueAndGivesActivationBack)
     EXPECT_EQ(g_commands, std::vector<int>{IDOK});
 }
 
+TEST_F(DialogManager, AModalDialogGivesItsOwnerDialogTheFocusBackWhereItWas)
+{
+    tmpl = TestTemplate(0);
+    g_endOnCommand = true;
+    HWND owner = CreateDialogIndirectParam(nullptr, &tmpl, nullptr, &TestDialogProc, 0);
+    ASSERT_NE(owner, nullptr);
+    ShowWindow(owner, SW_SHOW);
+    robot.Pump();
+    robot.Click(GetDlgItem(owner, kGreen));
+    ASSERT_EQ(GetDlgCtrlID(GetFocus()), kGreen);
+    robot.OnModal(L"Test dialog", [](HWND, Robot& r) { r.Press(VK_ESCAPE); });
+    EXPECT_EQ(DialogBoxIndirectParam(nullptr, &tmpl, owner, &TestDialogProc, 0), IDCANCEL);
+    EXPECT_EQ(GetActiveWindow(), owner);
+    EXPECT_EQ(GetFocus(), GetDlgItem(owner, kGreen)) << "not the first tab stop";
+    DestroyWindow(owner);
+}
+
 TEST_F(DialogManager, ClosingAModalDialogCancelsIt)
 {
     tmpl = TestTemplate(0);

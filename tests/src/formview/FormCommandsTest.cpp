@@ -124,6 +124,24 @@ TEST_F(FormCommands, AddStyleWithSeveralSelectedAppendsTheDefaultsAndCancelAddsN
     EXPECT_EQ(Record(kExampleStyles).m_nDither, defaults.m_nDither);
 }
 
+TEST_F(FormCommands, TheFocusComesBackFromTheAddAndLineweightsDialogsWhereItWas)
+{
+    OpenExample("drafting-line-styles.stb");
+    ClickStyle(kOutline);
+    AcceptAddStyle();
+    robot.Press('A', kAlt);  // from the list: the new style is selected there
+    ASSERT_EQ(List().GetItemCount(), kExampleStyles + 1);
+    EXPECT_EQ(GetFocus(), List().m_hWnd);
+    robot.OnModal(L"Edit Lineweights", [](HWND, Robot& r) { r.Press(VK_ESCAPE); });
+    robot.Press('L', kAlt);
+    EXPECT_EQ(GetFocus(), List().m_hWnd);
+    robot.ClickControl(m_pPage->m_hWnd, CFormPage::IDC_ADD_STYLE);
+    ASSERT_EQ(List().GetItemCount(), kExampleStyles + 2);
+    EXPECT_EQ(GetFocus(), Control(CFormPage::IDC_ADD_STYLE)) << "the button that was clicked";
+    robot.Press(VK_SPACE);  // and the keyboard goes on from there
+    EXPECT_EQ(List().GetItemCount(), kExampleStyles + 3);
+}
+
 TEST_F(FormCommands, CopyAndPasteUntilAnotherOwnerTakesTheClipboard)
 {
     OpenExample("drafting-line-styles.stb");
