@@ -13,9 +13,6 @@
 #include "apps/tabrix/EditorHost.h"
 #include "apps/tabrix/EditorModule.h"
 #include "hostlibs/plotcfg/TableReader.h"
-#include "hostlibs/plotcfg/TableWriter.h"
-#include "hostlibs/plotcfg/VX_Plot_Style_Imp.h"
-#include "hostlibs/plotcfg/VX_Style_Sheet_Imp.h"
 #include "platform/base/Utf.h"
 #include "platform/ctl/Header.h"
 #include "platform/ctl/MenuTesting.h"
@@ -25,6 +22,7 @@
 #include "platform/testkit/Robot.h"
 #include "platform/win/WinApi.h"
 #include "src/main/MainDialogMessages.h"
+#include "tests/apps/tabrix/NamedTableFile.h"
 
 namespace
 {
@@ -259,23 +257,6 @@ TEST_F(HostEditing, AFileIsOpenedInOneEditorOnlyAndASecondRequestBringsThatOneFo
     robot.ClickControl(GetActiveWindow(), IDCANCEL);
     EndClosedEditors();
     EXPECT_TRUE(robot.Unanswered().empty());
-}
-
-// A named table of the standard style and the given styles, screening as given.
-void WriteNamedTable(const fs::path& file, const std::vector<std::pair<std::wstring, int>>& styles)
-{
-    VX_Smart_Pointer<VX_Style_Sheet_Imp> table(new VX_Style_Sheet_Imp(false));
-    VX_Named_Object_List<VX_Plot_Style> list;
-    list.append(VX_Smart_Pointer<VX_Plot_Style>(new VX_Plot_Style_Imp(L"Normal")));
-    for (const auto& [name, screening] : styles)
-    {
-        VX_Plot_Style_Values values;
-        values.strObjectName = values.strName = name;
-        values.nScreening = screening;
-        list.append(VX_Smart_Pointer<VX_Plot_Style>(new VX_Plot_Style_Imp(values)));
-    }
-    table->set_styles(list);
-    CTableWriter::save(*table, Utf8ToWide(file.string()));
 }
 
 // The centre of the Table View header's button for a style (the view not scrolled).

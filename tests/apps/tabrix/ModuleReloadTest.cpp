@@ -14,7 +14,6 @@
 #include "apps/tabrix/EditorModule.h"
 #include "hostlibs/plotcfg/TableReader.h"
 #include "hostlibs/plotcfg/TableWriter.h"
-#include "hostlibs/plotcfg/VX_Plot_Style_Imp.h"
 #include "hostlibs/plotcfg/VX_Style_Sheet_Imp.h"
 #include "hostlibs/tintdlg/TintControls.h"
 #include "platform/base/Utf.h"
@@ -27,6 +26,7 @@
 #include "platform/testkit/Robot.h"
 #include "platform/win/Module.h"
 #include "platform/win/WinApi.h"
+#include "tests/apps/tabrix/NamedTableFile.h"
 
 namespace
 {
@@ -42,23 +42,6 @@ constexpr UINT kCopy = 32771, kPaste = 32772;
 std::wstring TitleFor(const fs::path& file)
 {
     return L"Plot Style Table Editor - " + Utf8ToWide(file.filename().string());
-}
-
-// A named table of the standard style and the given styles, screening as given.
-void WriteNamedTable(const fs::path& file, const std::vector<std::pair<std::wstring, int>>& styles)
-{
-    VX_Smart_Pointer<VX_Style_Sheet_Imp> table(new VX_Style_Sheet_Imp(false));
-    VX_Named_Object_List<VX_Plot_Style> list;
-    list.append(VX_Smart_Pointer<VX_Plot_Style>(new VX_Plot_Style_Imp(L"Normal")));
-    for (const auto& [name, screening] : styles)
-    {
-        VX_Plot_Style_Values values;
-        values.strObjectName = values.strName = name;
-        values.nScreening = screening;
-        list.append(VX_Smart_Pointer<VX_Plot_Style>(new VX_Plot_Style_Imp(values)));
-    }
-    table->set_styles(list);
-    CTableWriter::save(*table, Utf8ToWide(file.string()));
 }
 
 HWND PageControl(HWND dialog, int id)
