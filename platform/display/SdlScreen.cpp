@@ -104,11 +104,15 @@ struct SdlScreen::State
     // not typed a second time.
     wchar_t lastTypedChar = 0;
     std::int64_t pixelsSent = 0;
+    // A window that held the keyboard went before another of ours could be given it.
+    bool keyboardOwed = false;
 
     ~State();
     ScreenWindow* Find(HWND hwnd);
     ScreenWindow& Open(HWND hwnd);
     void Close(HWND hwnd);
+    void Withdraw(HWND hwnd, bool destroy);
+    bool GiveKeyboardTo(HWND hwnd);
     void Upload(HWND hwnd, ScreenWindow& sw, const CRect& dirty);
     void Render(ScreenWindow& sw);
 
@@ -167,6 +171,39 @@ void SdlScreen::State::Close(HWND hwnd)
     byWindowId.erase(SDL_GetWindowID(sw->window));
     SDL_DestroyWindow(sw->window);
     windows.erase(hwnd);
+}
+
+// Without a window manager nobody passes the keyboard on when the window holding it goes
+// (SDL focuses every window it shows there, popups included, and the focus reverts to
+// none), so the active window is given it back. Only when the keyboard was ours: with a
+// window manager the user may be typing in another program.
+void SdlScreen::State::Withdraw(HWND hwnd, bool destroy)
+{
+    ScreenWindow* sw = Find(hwnd);
+    if (!sw)
+        return;
+    const bool heldKeyboard = SDL_GetKeyboardFocus() != nullptr;
+    if (destroy)
+        Close(hwnd);
+    else
+        SDL_HideWindow(sw->window);
+    if (heldKeyboard)
+    {
+        keyboardOwed = true;
+        GiveKeyboardTo(GetActiveWindow());
+    }
+}
+
+bool SdlScreen::State::GiveKeyboardTo(HWND hwnd)
+{
+    ScreenWindow* sw = Find(hwnd);
+    if (!sw || sw->transient || !IsWindowVisible(hwnd) || !(SDL_GetWindowFlags(sw->window) & SDL_WINDOW_SHOWN))
+        return false;
+    SDL_RaiseWindow(sw->window);
+    // Not every video driver can set the focus; raising is then all there is.
+    SDL_SetWindowInputFocus(sw->window);
+    keyboardOwed = false;
+    return true;
 }
 
 // Our pixels go into the window's own framebuffer (shared memory with the X server where
@@ -430,10 +467,17 @@ CSize SdlScreen::ScreenSize() const
     return CSize(bounds.w, bounds.h);
 }
 
-void SdlScreen::TopLevelDestroyed(HWND hwnd) { m_state->Close(hwnd); }
+void SdlScreen::TopLevelDestroyed(HWND hwnd) { m_state->Withdraw(hwnd, true); }
 
+// Activated by our own window system (a click, a closed dialog's owner): the keyboard
+// follows when it is ours, as a window manager would pass it; otherwise only raise.
 void SdlScreen::TopLevelActivated(HWND hwnd)
 {
+    if (m_state->keyboardOwed || SDL_GetKeyboardFocus())
+    {
+        m_state->GiveKeyboardTo(hwnd);
+        return;
+    }
     ScreenWindow* sw = m_state->Find(hwnd);
     if (sw && !sw->transient && IsWindowVisible(hwnd))
         SDL_RaiseWindow(sw->window);
@@ -443,8 +487,7 @@ void SdlScreen::TopLevelShown(HWND hwnd, bool visible)
 {
     if (!visible)
     {
-        if (ScreenWindow* sw = m_state->Find(hwnd))
-            SDL_HideWindow(sw->window);
+        m_state->Withdraw(hwnd, false);
         return;
     }
     ScreenWindow& sw = m_state->Open(hwnd);
