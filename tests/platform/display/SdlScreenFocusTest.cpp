@@ -96,43 +96,46 @@ protected:
     HWND m_main = nullptr;
 };
 
-TEST_F(SdlScreenFocus, KeyboardReturnsToTheActiveWindowWhenAPopupCloses)
+// One test, so that parallel test runs on one screen never take the keyboard from each other.
+TEST_F(SdlScreenFocus, KeyboardReturnsToTheActiveWindowWhenAPopupOrDialogCloses)
 {
     struct Case
     {
         const char* what;
+        bool dialog;
         std::function<void(HWND)> close;
     };
     const Case cases[] = {
-        {"hidden", [](HWND popup) { ShowWindow(popup, SW_HIDE); }},
-        {"destroyed", [](HWND popup) { DestroyWindow(popup); }},
+        {"drop-down hidden", false, [](HWND popup) { ShowWindow(popup, SW_HIDE); }},
+        {"drop-down destroyed", false, [](HWND popup) { DestroyWindow(popup); }},
+        {"dialog hidden", true, [](HWND dialog) { ShowWindow(dialog, SW_HIDE); }},
+        {"dialog destroyed", true, [](HWND dialog) { DestroyWindow(dialog); }},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);
-        const HWND popup =
-            MakeTopLevel(L"focus test list", WS_POPUP | WS_BORDER, WS_EX_NOACTIVATE, CRect(60, 100, 260, 200), m_main);
-        ShowWindow(popup, SW_SHOWNOACTIVATE);
+        HWND window = nullptr;
+        if (c.dialog)
+        {
+            window = MakeTopLevel(L"focus test dialog", WS_POPUP | WS_CAPTION | WS_VISIBLE, 0,
+                                  CRect(100, 100, 300, 250), m_main);
+            EXPECT_TRUE(WaitUntil([] { return KeyboardWindowTitle() == "focus test dialog"; }))
+                << "the dialog never got the keyboard; it has: '" << KeyboardWindowTitle() << "'";
+        }
+        else
+        {
+            window = MakeTopLevel(L"focus test list", WS_POPUP | WS_BORDER, WS_EX_NOACTIVATE, CRect(60, 100, 260, 200),
+                                  m_main);
+            ShowWindow(window, SW_SHOWNOACTIVATE);
+            Settle();
+        }
+        c.close(window);
         Settle();
         EXPECT_EQ(GetActiveWindow(), m_main);
-        c.close(popup);
-        Settle();
         EXPECT_EQ(KeyboardWindowTitle(), "focus test main");
-        if (IsWindow(popup))
-            DestroyWindow(popup);
+        if (IsWindow(window))
+            DestroyWindow(window);
     }
-}
-
-TEST_F(SdlScreenFocus, KeyboardReturnsToTheOwnerWhenADialogCloses)
-{
-    const HWND dialog =
-        MakeTopLevel(L"focus test dialog", WS_POPUP | WS_CAPTION | WS_VISIBLE, 0, CRect(100, 100, 300, 250), m_main);
-    ASSERT_TRUE(WaitUntil([] { return KeyboardWindowTitle() == "focus test dialog"; }))
-        << "the dialog never got the keyboard; it has: '" << KeyboardWindowTitle() << "'";
-    DestroyWindow(dialog);
-    Settle();
-    EXPECT_EQ(GetActiveWindow(), m_main);
-    EXPECT_EQ(KeyboardWindowTitle(), "focus test main");
 }
 
 }  // namespace
