@@ -192,6 +192,36 @@ Region Painting::VisibleRegion(const Window* w, bool clientOnly)
     return region;
 }
 
+bool Painting::PutOffWhileCovered(Window* w)
+{
+    if (!w->IsChild() || !VisibleRegion(w, false).IsEmpty())
+        return false;
+    // Nothing below it can show either, so the whole subtree waits with it.
+    w->subtreeWork = false;
+    if (!w->waitsUncovered)
+    {
+        w->waitsUncovered = true;
+        TopLevelOf(w)->coveredWaiting.push_back(w->handle);
+    }
+    return true;
+}
+
+void Painting::RecheckCovered(Window* w)
+{
+    Window* top = TopLevelOf(w);
+    if (!top || top->coveredWaiting.empty())
+        return;
+    const std::vector<HWND> waiting = std::move(top->coveredWaiting);
+    top->coveredWaiting.clear();
+    // Handles, not records: a window destroyed meanwhile is simply not found.
+    for (HWND h : waiting)
+        if (Window* c = FindWnd(h); c && c->waitsUncovered)
+        {
+            c->waitsUncovered = false;
+            NoteWork(c);
+        }
+}
+
 void Painting::NoteWork(Window* w)
 {
     for (; w; w = w->IsChild() ? w->parent : nullptr)
@@ -212,7 +242,7 @@ Window* FindPaintable(Window* w)
     if (!w->IsVisibleFlag() || !w->subtreeWork)
         return nullptr;
     if (w->frameNeeded || !w->update.IsEmpty())
-        return w;
+        return Painting::PutOffWhileCovered(w) ? nullptr : w;
     // Work under hidden children waits for them to be shown; it keeps the flags up here.
     bool waiting = false;
     const std::vector<Window*>& kids = w->children;
@@ -337,6 +367,8 @@ namespace
 void PaintNow(Window* w, bool children)
 {
     const HWND hwnd = w->handle;
+    if ((w->frameNeeded || !w->update.IsEmpty()) && Painting::PutOffWhileCovered(w))
+        return;
     if (w->frameNeeded)
         Painting::PaintFrame(w);
     if ((w = FindWnd(hwnd)) && !w->update.IsEmpty() && IsShown(w))

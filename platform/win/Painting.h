@@ -25,13 +25,22 @@ public:
     {
         if (w && w->IsChild() && w->parent)
             ChildPlacesChanged(w->parent);
+        else if (w)
+            RecheckCovered(w);
     }
     // Where w's children are, or which of them are shown, is no longer what its grid holds.
     static void ChildPlacesChanged(Window* w)
     {
         if (w->childGrid)
             w->childGrid->MarkStale();
+        RecheckCovered(w);
     }
+    // Something in w's window tree moved, changed size, order, clipping or visibility: the
+    // windows whose paint waits because nothing of them showed are looked at again.
+    static void RecheckCovered(Window* w);
+    // True when w is a child that needs painting of which nothing shows: then w and what lies
+    // below it are not painted, and keep their work until RecheckCovered finds some showing.
+    static bool PutOffWhileCovered(Window* w);
     static void Validate(Window* w, const CRect* rect);
     // The whole window, its frame and every descendant need drawing.
     static void InvalidateTree(Window* w);

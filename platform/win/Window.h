@@ -49,6 +49,10 @@ struct Window
     // not. Kept by Painting so that finding the next window to paint skips clean parts.
     bool subtreeWork = false;
     std::size_t cleanChildren = 0;
+    // Its paint waits, update region kept, because nothing of it showed when it was due;
+    // named in its top-level window's coveredWaiting until something there moves.
+    bool waitsUncovered = false;
+    std::vector<HWND> coveredWaiting;  // top-level windows only
     // The children filed by position for clipping siblings, made for parents of many; a
     // cache, so made and filled in by readers.
     mutable std::unique_ptr<ChildGrid> childGrid;

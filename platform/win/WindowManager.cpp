@@ -79,6 +79,8 @@ bool WindowManager::ApplyWindowPos(Window* w, WINDOWPOS& pos)
             return false;
         CRect client(params.rgrc[0]);
         client.NormalizeRect();
+        if (client != w->clientRect)
+            Painting::RecheckCovered(w);  // its children may show more or less of themselves
         w->clientRect = client;
         if (w->surface && sized)
             w->surface->Resize(std::max(1, newRect.Width()), std::max(1, newRect.Height()));

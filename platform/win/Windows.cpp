@@ -329,7 +329,10 @@ LONG_PTR SetWindowLongPtr(HWND hwnd, int index, LONG_PTR value)
     case GWL_STYLE: {
         // Visibility changes only through ShowWindow.
         const DWORD keep = w->style & WS_VISIBLE;
+        const DWORD old = w->style;
         w->style = (static_cast<DWORD>(value) & ~WS_VISIBLE) | keep;
+        if ((old ^ w->style) & WS_CLIPSIBLINGS)
+            Painting::RecheckCovered(w);  // its siblings may no longer hide it
         break;
     }
     case GWL_EXSTYLE:

@@ -301,4 +301,120 @@ TEST_F(ClippedSiblings, EachPixelShowsTheTopmostChildThroughMovesRestacksHidesAn
     ExpectPicture("stretched far beyond the parent");
 }
 
+// A child of which nothing shows, under a sibling or outside its parent's client area, is
+// not painted at all; it keeps its work, and draws as soon as any of it shows, however that
+// comes about, even when nothing else asks for a redraw.
+class CoveredChild : public ::testing::Test
+{
+protected:
+    static constexpr COLORREF kCoverColour = kBlue, kOwnColour = kGreen;
+
+    // Counts the paint messages the covered child gets, from its creation on.
+    Handler Counting()
+    {
+        return [this](HWND, UINT m, WPARAM, LPARAM) -> std::optional<LRESULT> {
+            if (m == WM_NCPAINT || m == WM_ERASEBKGND || m == WM_PAINT)
+                ++paintMessages;
+            return std::nullopt;
+        };
+    }
+
+    // A bordered child under a sibling that hides all of it.
+    void MakeUnderSibling()
+    {
+        top = MakeTestWindow(CRect(0, 0, 200, 150), nullptr, WS_CLIPCHILDREN, {}, kRed);
+        cover = MakeTestWindow(CRect(20, 20, 120, 100), top, WS_CLIPSIBLINGS, {}, kCoverColour, 1);
+        covered = MakeTestWindow(CRect(40, 40, 80, 80), top, WS_CLIPSIBLINGS | WS_BORDER, Counting(), kOwnColour, 2);
+        centre = CPoint(60, 60);
+        robot.Pump();
+    }
+
+    // A bordered child, with a child of its own, beyond its parent's client area.
+    void MakeOutsideParent()
+    {
+        top = MakeTestWindow(CRect(0, 0, 200, 150), nullptr, WS_CLIPCHILDREN, {}, kRed);
+        parent = MakeTestWindow(CRect(10, 10, 70, 70), top, WS_CLIPCHILDREN, {}, kCoverColour, 1);
+        covered = MakeTestWindow(CRect(80, 10, 120, 50), parent, WS_BORDER, Counting(), kOwnColour, 2);
+        grandchild = MakeTestWindow(CRect(5, 5, 15, 15), covered, 0, Counting(), kOwnColour, 3);
+        centre = CPoint(110, 40);
+        robot.Pump();
+    }
+
+    Robot robot;
+    HWND top = nullptr, cover = nullptr, parent = nullptr, covered = nullptr, grandchild = nullptr;
+    CPoint centre;  // of the covered child, in the top window's client coordinates
+    int paintMessages = 0;
+};
+
+TEST_F(CoveredChild, GetsNoPaintMessagesWhileNothingOfItShowsButKeepsItsUpdate)
+{
+    for (const bool underSibling : {true, false})
+    {
+        paintMessages = 0;
+        underSibling ? MakeUnderSibling() : MakeOutsideParent();
+        const CRect part(2, 2, 12, 12);
+        InvalidateRect(covered, &part, TRUE);
+        RedrawWindow(covered, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN);
+        UpdateWindow(covered);
+        RedrawWindow(top, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        UpdateAllWindows();
+        robot.Pump();
+        EXPECT_EQ(paintMessages, 0) << underSibling;
+        RECT pending{};
+        EXPECT_TRUE(GetUpdateRect(covered, &pending, FALSE)) << underSibling;
+        EXPECT_FALSE(CRect(pending).IsRectEmpty()) << underSibling;
+        // A window that shows is painted as before.
+        EXPECT_EQ(robot.PixelAt(top, CPoint(25, 25)), kCoverColour) << underSibling;
+        DestroyWindow(top);
+    }
+}
+
+TEST_F(CoveredChild, PaintsAsSoonAsAnyOfItShows)
+{
+    struct Case
+    {
+        const char* name;
+        bool underSibling;
+        std::function<void()> uncover;
+    };
+    const Case cases[] = {
+        {"sibling moved away", true,
+         [this] { SetWindowPos(cover, nullptr, 130, 20, 0, 0, SWP_NOSIZE | SWP_NOZORDER); }},
+        {"sibling moved away without redrawing", true,
+         [this] { SetWindowPos(cover, nullptr, 130, 20, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOREDRAW); }},
+        {"sibling shrunk to a corner", true,
+         [this] { SetWindowPos(cover, nullptr, 0, 0, 30, 30, SWP_NOMOVE | SWP_NOZORDER); }},
+        {"sibling hidden", true, [this] { ShowWindow(cover, SW_HIDE); }},
+        {"sibling's redraw turned off", true, [this] { SendMessage(cover, WM_SETREDRAW, FALSE, 0); }},
+        {"sibling destroyed", true, [this] { DestroyWindow(cover); }},
+        {"raised", true, [this] { SetWindowPos(covered, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE); }},
+        {"raised without redrawing", true,
+         [this] { SetWindowPos(covered, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOREDRAW); }},
+        {"sibling stops clipping it", true,
+         [this] { SetWindowLongPtr(covered, GWL_STYLE, GetWindowLongPtr(covered, GWL_STYLE) & ~WS_CLIPSIBLINGS); }},
+        {"parent resized", false, [this] { SetWindowPos(parent, nullptr, 0, 0, 150, 100, SWP_NOMOVE | SWP_NOZORDER); }},
+        {"parent resized without redrawing", false,
+         [this] { SetWindowPos(parent, nullptr, 0, 0, 150, 100, SWP_NOMOVE | SWP_NOZORDER | SWP_NOREDRAW); }},
+    };
+    for (const Case& c : cases)
+    {
+        paintMessages = 0;
+        c.underSibling ? MakeUnderSibling() : MakeOutsideParent();
+        ASSERT_EQ(paintMessages, 0) << c.name;
+        c.uncover();
+        robot.Pump();
+        EXPECT_GT(paintMessages, 0) << c.name;
+        EXPECT_EQ(robot.PixelAt(top, centre), kOwnColour) << c.name;
+        // Its frame is drawn too: the border is not the fill.
+        RECT window;
+        GetWindowRect(covered, &window);
+        POINT corner{CRect(window).left, CRect(window).bottom - 1};
+        ScreenToClient(top, &corner);
+        EXPECT_NE(robot.PixelAt(top, CPoint(corner)), kOwnColour) << c.name;
+        RECT pending{};
+        EXPECT_FALSE(GetUpdateRect(covered, &pending, FALSE)) << c.name;
+        DestroyWindow(top);
+    }
+}
+
 }  // namespace
