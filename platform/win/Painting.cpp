@@ -1,5 +1,6 @@
 #include "platform/win/Painting.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -56,6 +57,41 @@ void SubtractSiblingsAbove(Region& region, const Window& parent, const Window& c
         if (region.IsEmpty())
             return;
     }
+}
+
+// Whether a visible sibling above child overlaps area (the parent's client coordinates).
+bool SiblingAboveOverlaps(const Window& parent, const Window& child, const CRect& area)
+{
+    if (parent.children.size() >= ChildGrid::kMinChildren && !parent.childGrid)
+        parent.childGrid = std::make_unique<ChildGrid>();
+    if (const auto above = parent.childGrid ? parent.childGrid->OverlapsAbove(parent, child) : std::nullopt)
+        return std::any_of(above->begin(), above->end(), [&](const CRect& r) { return Overlap(r, area); });
+    for (const Window* s : parent.children)
+    {
+        if (s == &child)
+            break;
+        if (Overlap(s->rect, area) && s->IsVisibleFlag())
+            return true;
+    }
+    return false;
+}
+
+// Whether w's visible region is empty. Rectangles answer unless a sibling overlaps what is
+// left of w at some level; only then is the region made.
+bool NothingShows(const Window* w)
+{
+    CRect shown = w->rect;  // in the parent's client coordinates, as the walk goes up
+    for (const Window* cur = w; cur->IsChild() && cur->parent; cur = cur->parent)
+    {
+        const Window* p = cur->parent;
+        shown &= CRect(0, 0, p->clientRect.Width(), p->clientRect.Height());
+        if (shown.IsRectEmpty())
+            return true;
+        if ((cur->style & WS_CLIPSIBLINGS) && SiblingAboveOverlaps(*p, *cur, shown))
+            return Painting::VisibleRegion(w, false).IsEmpty();
+        shown.OffsetRect(p->rect.left + p->clientRect.left, p->rect.top + p->clientRect.top);
+    }
+    return false;
 }
 
 bool PaintSuppressed(const Window* w)
@@ -194,7 +230,7 @@ Region Painting::VisibleRegion(const Window* w, bool clientOnly)
 
 bool Painting::PutOffWhileCovered(Window* w)
 {
-    if (!w->IsChild() || !VisibleRegion(w, false).IsEmpty())
+    if (!w->IsChild() || !NothingShows(w))
         return false;
     // Nothing below it can show either, so the whole subtree waits with it.
     w->subtreeWork = false;

@@ -329,6 +329,18 @@ protected:
         robot.Pump();
     }
 
+    // A bordered child under two siblings that hide all of it together, or all but a gap
+    // one pixel wide between them.
+    void MakeUnderTwoSiblings(int gap)
+    {
+        top = MakeTestWindow(CRect(0, 0, 200, 150), nullptr, WS_CLIPCHILDREN, {}, kRed);
+        cover = MakeTestWindow(CRect(20, 20, 120, 60), top, WS_CLIPSIBLINGS, {}, kCoverColour, 1);
+        MakeTestWindow(CRect(20, 60 + gap, 120, 100), top, WS_CLIPSIBLINGS, {}, kCoverColour, 4);
+        covered = MakeTestWindow(CRect(40, 40, 80, 80), top, WS_CLIPSIBLINGS | WS_BORDER, Counting(), kOwnColour, 2);
+        centre = CPoint(60, 60);
+        robot.Pump();
+    }
+
     // A bordered child, with a child of its own, beyond its parent's client area.
     void MakeOutsideParent()
     {
@@ -348,10 +360,10 @@ protected:
 
 TEST_F(CoveredChild, GetsNoPaintMessagesWhileNothingOfItShowsButKeepsItsUpdate)
 {
-    for (const bool underSibling : {true, false})
+    for (const int layout : {0, 1, 2})
     {
         paintMessages = 0;
-        underSibling ? MakeUnderSibling() : MakeOutsideParent();
+        layout == 0 ? MakeUnderSibling() : layout == 1 ? MakeUnderTwoSiblings(0) : MakeOutsideParent();
         const CRect part(2, 2, 12, 12);
         InvalidateRect(covered, &part, TRUE);
         RedrawWindow(covered, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN);
@@ -359,14 +371,22 @@ TEST_F(CoveredChild, GetsNoPaintMessagesWhileNothingOfItShowsButKeepsItsUpdate)
         RedrawWindow(top, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
         UpdateAllWindows();
         robot.Pump();
-        EXPECT_EQ(paintMessages, 0) << underSibling;
+        EXPECT_EQ(paintMessages, 0) << layout;
         RECT pending{};
-        EXPECT_TRUE(GetUpdateRect(covered, &pending, FALSE)) << underSibling;
-        EXPECT_FALSE(CRect(pending).IsRectEmpty()) << underSibling;
+        EXPECT_TRUE(GetUpdateRect(covered, &pending, FALSE)) << layout;
+        EXPECT_FALSE(CRect(pending).IsRectEmpty()) << layout;
         // A window that shows is painted as before.
-        EXPECT_EQ(robot.PixelAt(top, CPoint(25, 25)), kCoverColour) << underSibling;
+        EXPECT_EQ(robot.PixelAt(top, CPoint(25, 25)), kCoverColour) << layout;
         DestroyWindow(top);
     }
+}
+
+TEST_F(CoveredChild, ShowingThroughAGapBetweenSiblingsIsPainted)
+{
+    MakeUnderTwoSiblings(1);
+    EXPECT_GT(paintMessages, 0);
+    EXPECT_EQ(robot.PixelAt(top, centre), kOwnColour);
+    EXPECT_EQ(robot.PixelAt(top, centre + CPoint(0, 1)), kCoverColour);
 }
 
 TEST_F(CoveredChild, PaintsAsSoonAsAnyOfItShows)
