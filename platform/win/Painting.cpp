@@ -28,14 +28,21 @@ bool Overlap(const CRect& a, const CRect& b)
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
+// The siblings above child that overlap it, from the parent's grid; nothing when the grid
+// does not answer, and the caller scans the siblings.
+std::optional<std::span<const CRect>> FiledOverlapsAbove(const Window& parent, const Window& child)
+{
+    if (parent.children.size() >= ChildGrid::kMinChildren && !parent.childGrid)
+        parent.childGrid = std::make_unique<ChildGrid>();
+    return parent.childGrid ? parent.childGrid->OverlapsAbove(parent, child) : std::nullopt;
+}
+
 // Clips region by the visible siblings above child that overlap it; parentClient places the
 // parent's client coordinates in the region's. Only a subtraction can empty the region, so
 // only then is it looked at.
 void SubtractSiblingsAbove(Region& region, const Window& parent, const Window& child, CPoint parentClient)
 {
-    if (parent.children.size() >= ChildGrid::kMinChildren && !parent.childGrid)
-        parent.childGrid = std::make_unique<ChildGrid>();
-    if (const auto above = parent.childGrid ? parent.childGrid->OverlapsAbove(parent, child) : std::nullopt)
+    if (const auto above = FiledOverlapsAbove(parent, child))
     {
         for (const CRect& r : *above)
         {
@@ -62,9 +69,7 @@ void SubtractSiblingsAbove(Region& region, const Window& parent, const Window& c
 // Whether a visible sibling above child overlaps area (the parent's client coordinates).
 bool SiblingAboveOverlaps(const Window& parent, const Window& child, const CRect& area)
 {
-    if (parent.children.size() >= ChildGrid::kMinChildren && !parent.childGrid)
-        parent.childGrid = std::make_unique<ChildGrid>();
-    if (const auto above = parent.childGrid ? parent.childGrid->OverlapsAbove(parent, child) : std::nullopt)
+    if (const auto above = FiledOverlapsAbove(parent, child))
         return std::any_of(above->begin(), above->end(), [&](const CRect& r) { return Overlap(r, area); });
     for (const Window* s : parent.children)
     {
