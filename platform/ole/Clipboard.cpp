@@ -289,24 +289,7 @@ public:
             return DV_E_FORMATETC;
         if (!(format->tymed & (TYMED_HGLOBAL | TYMED_ISTREAM)))
             return DV_E_TYMED;
-        HGLOBAL copy = GlobalDuplicate(e->mem);
-        if (!copy)
-            return E_OUTOFMEMORY;
-        if (format->tymed & TYMED_HGLOBAL)
-        {
-            medium->tymed = TYMED_HGLOBAL;
-            medium->hGlobal = copy;
-            return S_OK;
-        }
-        IStream* stream = nullptr;
-        if (FAILED(CreateStreamOnHGlobal(copy, TRUE, &stream)))
-        {
-            GlobalFree(copy);
-            return E_OUTOFMEMORY;
-        }
-        medium->tymed = TYMED_ISTREAM;
-        medium->pstm = stream;
-        return S_OK;
+        return CopyBlockIntoMedium(e->mem, format->tymed, medium);
     }
 
     HRESULT QueryGetData(const FORMATETC* format) override

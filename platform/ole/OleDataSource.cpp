@@ -108,24 +108,7 @@ HRESULT COleDataSource::GetData(const FORMATETC* format, STGMEDIUM* medium)
         medium->pstm = c->medium.pstm;
         return S_OK;
     }
-    HGLOBAL copy = GlobalDuplicate(c->medium.hGlobal);
-    if (!copy)
-        return E_OUTOFMEMORY;
-    if (format->tymed & TYMED_HGLOBAL)
-    {
-        medium->tymed = TYMED_HGLOBAL;
-        medium->hGlobal = copy;
-        return S_OK;
-    }
-    IStream* stream = nullptr;
-    if (FAILED(CreateStreamOnHGlobal(copy, TRUE, &stream)))
-    {
-        GlobalFree(copy);
-        return E_OUTOFMEMORY;
-    }
-    medium->tymed = TYMED_ISTREAM;
-    medium->pstm = stream;
-    return S_OK;
+    return CopyBlockIntoMedium(c->medium.hGlobal, format->tymed, medium);
 }
 
 HRESULT COleDataSource::EnumFormats(FORMATETC* formats, ULONG count, ULONG* fetched)

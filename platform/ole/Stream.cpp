@@ -197,3 +197,25 @@ HRESULT GetHGlobalFromStream(IStream* stream, HGLOBAL* mem)
     *mem = hs->Memory();
     return S_OK;
 }
+
+HRESULT CopyBlockIntoMedium(HGLOBAL block, DWORD tymed, STGMEDIUM* medium)
+{
+    HGLOBAL copy = GlobalDuplicate(block);
+    if (!copy)
+        return E_OUTOFMEMORY;
+    if (tymed & TYMED_HGLOBAL)
+    {
+        medium->tymed = TYMED_HGLOBAL;
+        medium->hGlobal = copy;
+        return S_OK;
+    }
+    IStream* stream = nullptr;
+    if (FAILED(CreateStreamOnHGlobal(copy, TRUE, &stream)))
+    {
+        GlobalFree(copy);
+        return E_OUTOFMEMORY;
+    }
+    medium->tymed = TYMED_ISTREAM;
+    medium->pstm = stream;
+    return S_OK;
+}

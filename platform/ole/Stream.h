@@ -30,3 +30,7 @@ struct IStream : IUnknown
 HRESULT CreateStreamOnHGlobal(HGLOBAL mem, BOOL deleteOnRelease, IStream** stream);
 // The block under a stream made by CreateStreamOnHGlobal.
 HRESULT GetHGlobalFromStream(IStream* stream, HGLOBAL* mem);
+// Hands the caller its own copy of `block` in `medium`: a block when `tymed` allows
+// TYMED_HGLOBAL, otherwise a stream that frees the copy with its last reference.
+// E_OUTOFMEMORY when the copy cannot be made.
+HRESULT CopyBlockIntoMedium(HGLOBAL block, DWORD tymed, STGMEDIUM* medium);
