@@ -51,20 +51,3 @@ constexpr const wchar_t* Tr(const wchar_t* english, const wchar_t* german)
 {
     return kGermanResources ? german : english;
 }
-
-// One control of a dialog template, visible and a child of its dialog; units are dialog units.
-inline DialogItemTemplate DialogItem(const wchar_t* className, int id, DWORD style, short x, short y, short cx,
-                                     short cy, const wchar_t* text = L"", DWORD exStyle = 0)
-{
-    DialogItemTemplate item;
-    item.className = className;
-    item.text = text;
-    item.id = id;
-    item.style = style | WS_CHILD | WS_VISIBLE;
-    item.exStyle = exStyle;
-    item.x = x;
-    item.y = y;
-    item.cx = cx;
-    item.cy = cy;
-    return item;
-}

@@ -17,16 +17,7 @@ namespace
 DialogItemTemplate Item(const wchar_t* cls, const wchar_t* text, int id, DWORD style, short x, short y, short cx,
                         short cy)
 {
-    DialogItemTemplate item;
-    item.className = cls;
-    item.text = text;
-    item.id = id;
-    item.style = style | WS_VISIBLE;
-    item.x = x;
-    item.y = y;
-    item.cx = cx;
-    item.cy = cy;
-    return item;
+    return DialogItem(cls, id, style, x, y, cx, cy, text);
 }
 
 const DialogTemplate& NewStyleTemplate()

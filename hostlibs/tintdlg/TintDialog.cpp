@@ -29,16 +29,7 @@ const int kComponentEdits[] = {kTintRedId, kTintGreenId, kTintBlueId};
 DialogItemTemplate Item(LPCWSTR className, const std::wstring& text, int id, DWORD style, short x, short y, short cx,
                         short cy)
 {
-    DialogItemTemplate item;
-    item.className = className;
-    item.text = text;
-    item.id = id;
-    item.style = style | WS_VISIBLE;
-    item.x = x;
-    item.y = y;
-    item.cx = cx;
-    item.cy = cy;
-    return item;
+    return DialogItem(className, id, style, x, y, cx, cy, text);
 }
 
 DialogItemTemplate Label(const std::wstring& text, int id, short x, short y, short cx, short cy = 10)
